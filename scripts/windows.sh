@@ -27,16 +27,13 @@ install_packages() {
   for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  # The sources of Qt and SDL come from Debian's archive, as source packages.
+  # The sources of Qt and SDL come from Debian's archive, as source packages,
+  # fetched from wherever this machine already gets its Debian packages (a
+  # mirror or a proxy included): the deb-src entries mirror its deb entries.
   if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    log "adding a deb-src entry for Debian's sources ($src)"
-    cat >"$src" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+    log "adding deb-src entries beside the configured deb ones ($src)"
+    python3 "$root/scripts/deb-src-entries.py" >"$src"
+    [ -s "$src" ] || { rm -f "$src"; log "no Debian deb entry in the apt sources to take the sources from"; return 1; }
     apt-get update >&2
   fi
   if [ ${#missing[@]} -gt 0 ]; then
