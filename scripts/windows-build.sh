@@ -70,7 +70,25 @@ cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/mingw-w64/gcc-co
 cp "$root/packaging/copyright" "$stage/licenses/Orvalis/"
 sed "s/@VERSION@/$version/" "$root/packaging/windows/README.txt" | sed 's/$/\r/' >"$stage/README.txt"
 
+# The zip, with names that Windows' own extraction reads as they are.
 zip="$build/orvalis-$version-windows-x86_64.zip"
 rm -f "$zip"
-(cd "$build/stage" && zip -qr "$zip" orvalis)
+python3 "$root/scripts/winzip.py" pack "$zip" "$stage"
+python3 "$root/scripts/winzip.py" check "$zip"
+
+# The setup program: the same folder, a Start-menu entry and an uninstaller
+# that removes exactly the files it installed.
+files="$build/setup"
+rm -rf "$files"
+mkdir -p "$files"
+cp "$build/game/icons/org.orvalis.Orvalis.ico" "$files/orvalis.ico"
+printf '%s\r\n' "Orvalis was installed here by its setup program." \
+    "Each player's options are kept in %APPDATA%\\Orvalis\\Pelmo.ini." >"$files/installed.txt"
+{
+    printf '\xef\xbb\xbf'   # UTF-8, as makensis reads it: the sounds have Japanese names
+    (cd "$stage" && find . -type f | sort) | sed 's#^\./##; s#/#\\#g; s#.*#Delete "$INSTDIR\\&"#'
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | sed 's#^\./##; s#/#\\#g; s#.*#RMDir "$INSTDIR\\&"#'
+} >"$files/uninstall.nsh"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+    -DOUTFILE="$build/orvalis-$version-setup.exe" "$root/packaging/windows/orvalis.nsi" >&2
 echo "$zip"

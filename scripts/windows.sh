@@ -22,7 +22,7 @@ install_packages() {
   "$root/scripts/setup-deps.sh" >&2
   local src=/etc/apt/sources.list.d/orvalis-deb-src.sources
   local need=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-              wine wine64 zip unzip dpkg-dev perl googletest)
+              wine wine64 dpkg-dev perl googletest make nsis icoutils)
   local missing=()
   for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -53,6 +53,33 @@ unpack() {
     echo "$cache/src/${dir%/}" >"$cache/src/$pkg.dir"
   fi
   cat "$cache/src/$pkg.dir"
+}
+
+# unpack_orig SOURCE_PACKAGE: the upstream tarball of Debian's package,
+# unpacked as it is - for sources whose upstream signature Debian's archive
+# lists but does not serve, which stops a plain "apt-get source".
+unpack_orig() {
+  local pkg=$1 dir="$cache/src/$1-orig"
+  mkdir -p "$cache/src"
+  if [ ! -d "$dir" ]; then
+    (cd "$cache/src" && apt-get source -q --download-only "$pkg" >"$cache/src/$pkg.log" 2>&1) || true
+    local tarball; tarball=$(ls "$cache/src/${pkg}"_*.orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -n 1)
+    [ -n "$tarball" ] || { cat "$cache/src/$pkg.log" >&2; return 1; }
+    mkdir -p "$dir.part"
+    tar xf "$tarball" -C "$dir.part" --strip-components=1
+    mv "$dir.part" "$dir"
+  fi
+  echo "$dir"
+}
+
+# autotools_cross SRC BUILD [configure options...]: an autotools project,
+# built in a copy of its sources.
+autotools_cross() {
+  local src=$1 build=$2; shift 2
+  rm -rf "$build"; mkdir -p "$(dirname "$build")"
+  cp -a "$src" "$build"
+  (cd "$build" && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" \
+       --enable-shared --disable-static "$@" >&2 && make -j "$jobs" >&2 && make install >&2)
 }
 
 # licence NAME FILES...: what the zip must carry for a piece it ships.
@@ -91,6 +118,29 @@ build_mixer() {
   touch "$cache/sdl2_mixer.done"
 }
 
+# libsndfile decodes every WAV the game plays; MP3 inside a WAV needs mpg123
+# (and libsndfile will not take MPEG without lame beside it).
+build_sndfile() {
+  [ -f "$cache/sndfile.done" ] && return
+  log "building mpg123, lame and libsndfile for Windows"
+  local mpg lame src
+  mpg=$(unpack_orig mpg123)
+  autotools_cross "$mpg" "$cache/build/mpg123" --with-cpu=x86-64 --with-audio=dummy \
+    --enable-modules=no --enable-network=no
+  licence mpg123 "$mpg/COPYING"
+  lame=$(unpack_orig lame)
+  # lame 3.100 exports a symbol it no longer defines, which a Windows DLL refuses.
+  sed -i '/^lame_init_old$/d' "$lame/include/libmp3lame.sym"
+  autotools_cross "$lame" "$cache/build/lame" --disable-frontend
+  licence lame "$lame/COPYING" "$lame/LICENSE"
+  src=$(unpack libsndfile)
+  cmake_cross "$src" "$cache/build/sndfile" -DBUILD_SHARED_LIBS=ON -DBUILD_PROGRAMS=OFF \
+    -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=ON \
+    -DENABLE_CPACK=OFF -DINSTALL_MANPAGES=OFF -DCMAKE_PREFIX_PATH="$prefix"
+  licence libsndfile "$src/COPYING"
+  touch "$cache/sndfile.done"
+}
+
 build_qt() {
   [ -f "$cache/qt.done" ] && return
   log "building Qt Core/Gui/Widgets for Windows (the long one: about 45 minutes on two cores)"
@@ -125,6 +175,7 @@ build_cache() {
   build_mixer
   build_gtest
   build_qt
+  build_sndfile
   rm -rf "$cache/build"
 }
 

@@ -17,7 +17,11 @@ constexpr const char* kUsage =
     "  --seed N    deal every battle from the random seed N (0 to 4294967295),\n"
     "              so that the same battles can be played again\n"
     "  --lang L    the game's language: ja (Japanese) or en (English); without it,\n"
+#ifdef _WIN32
+    "              Japanese on a Windows shown in Japanese, English on any other\n"
+#else
     "              Japanese for a Japanese or the C locale, English for any other\n"
+#endif
     "  --help      show this help and end\n"
     "  --version   show the game's version and end\n"
     "\n"

@@ -56,12 +56,14 @@ QFont GameFont(int points, bool bold) {
 namespace {
 
 // The labels were sized for their Japanese captions: an English one that
-// runs past its label is set a little narrower, never below 70 % of its width.
+// runs past its label is set in a smaller size until it fits. (Not a
+// narrower stretch, which Windows' font engine ignores.)
 void narrowToFit(QLabel* label, int width) {
-    const int needs = label->fontMetrics().horizontalAdvance(label->text());
-    if (needs <= width) return;
     QFont font = label->font();
-    font.setStretch(std::max(70, 100 * width / needs - 1));
+    const int floor = std::max(6, font.pixelSize() * 2 / 3);
+    while (font.pixelSize() > floor &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > width)
+        font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
 }
 

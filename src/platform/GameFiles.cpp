@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace orv::ui {
 namespace {
@@ -15,35 +16,84 @@ bool holdsFolder(const QString& parent, const char* name) {
 
 }  // namespace
 
-GameFiles LocateGameFiles(const QString& exeFolder, const QString& home,
-                          const QString& xdgConfigHome) {
+// The per-user settings folder, or the reason there is none.
+static void usePerUserFolder(GameFiles& files, const UserFolders& user) {
+    // Only absolute folders count; a relative one is ignored.
+    if (QDir::isAbsolutePath(user.appData)) {
+        files.settingsFolder = QDir::cleanPath(user.appData + QStringLiteral("/Orvalis"));
+    } else if (QDir::isAbsolutePath(user.xdgConfigHome)) {
+        files.settingsFolder = QDir::cleanPath(user.xdgConfigHome + QStringLiteral("/orvalis"));
+    } else if (QDir::isAbsolutePath(user.home)) {
+        files.settingsFolder = QDir::cleanPath(user.home + QStringLiteral("/.config/orvalis"));
+    } else {
+#ifdef Q_OS_WIN
+        files.settingsProblem = QStringLiteral("APPDATA names no folder");
+#else
+        files.settingsProblem = QStringLiteral("neither HOME nor XDG_CONFIG_HOME names a folder");
+#endif
+    }
+}
+
+GameFiles LocateGameFiles(const QString& exeFolder, const UserFolders& user,
+                          bool exeFolderWritable) {
     GameFiles files;
     // A portable folder missing one of the two still counts as portable, so
     // its error names the file beside the executable.
     if (holdsFolder(exeFolder, "img") || holdsFolder(exeFolder, "snd")) {
-        files.layout = Layout::Portable;
         files.dataFolder = QDir::cleanPath(exeFolder);
-        files.settingsFolder = files.dataFolder;
+        if (QFileInfo::exists(files.dataFolder + QLatin1Char('/') + kInstalledNote)) {
+            files.layout = Layout::Installed;
+            usePerUserFolder(files, user);
+            return files;
+        }
+        files.layout = Layout::Portable;
+        if (exeFolderWritable) {
+            files.settingsFolder = files.dataFolder;
+            return files;
+        }
+        usePerUserFolder(files, user);
+        const QString beside = ResolveIn(files.dataFolder, kSettingsFile);
+        if (QFileInfo::exists(beside)) files.settingsSeed = beside;
         return files;
     }
     files.layout = Layout::Installed;
     files.dataFolder =
         QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(ORVALIS_DATA_FROM_GAMES));
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one is ignored.
-    if (QDir::isAbsolutePath(xdgConfigHome)) {
-        files.settingsFolder = QDir::cleanPath(xdgConfigHome + QStringLiteral("/orvalis"));
-    } else if (QDir::isAbsolutePath(home)) {
-        files.settingsFolder = QDir::cleanPath(home + QStringLiteral("/.config/orvalis"));
-    } else {
-        files.settingsProblem = QStringLiteral("neither HOME nor XDG_CONFIG_HOME names a folder");
-    }
+    usePerUserFolder(files, user);
     return files;
 }
 
+bool FolderTakesSettings(const QString& folder) {
+    QFile existing(ResolveIn(folder, kSettingsFile));
+    if (existing.exists()) return existing.open(QIODevice::ReadWrite);
+    QTemporaryFile probe(folder + QStringLiteral("/.orvalis-XXXXXX"));
+    return probe.open();  // removed again when it goes
+}
+
 const GameFiles& Files() {
-    static const GameFiles files = LocateGameFiles(
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath(),
-        qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"));
+    static const GameFiles files = [] {
+        const QString exe = QCoreApplication::instance()
+                                ? QCoreApplication::applicationDirPath()
+                                : QDir::currentPath();
+        UserFolders user;
+#ifdef Q_OS_WIN
+        user.appData = qEnvironmentVariable("APPDATA");
+#else
+        user.home = qEnvironmentVariable("HOME");
+        user.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+#endif
+        GameFiles found = LocateGameFiles(exe, user, FolderTakesSettings(exe));
+        // The per-user file starts as the copy the read-only folder holds, so
+        // the progress recorded there is not lost with the first option.
+        if (!found.settingsSeed.isEmpty() && !found.settingsFolder.isEmpty()) {
+            const QString target = ResolveIn(found.settingsFolder, kSettingsFile);
+            if (!QFileInfo::exists(target) && QDir().mkpath(found.settingsFolder) &&
+                QFile::copy(found.settingsSeed, target))
+                QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
+                                                  QFile::WriteUser);
+        }
+        return found;
+    }();
     return files;
 }
 

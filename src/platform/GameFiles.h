@@ -7,9 +7,15 @@
 // Pelmo.ini all live in that folder.
 //
 // Installed: the executable under <prefix>/games finds its pictures and sounds
-// under <prefix>/share/games/orvalis, whatever the prefix, and keeps the
-// settings file per user under $XDG_CONFIG_HOME/orvalis (by default
-// ~/.config/orvalis). It never writes into its own folders.
+// under <prefix>/share/games/orvalis, whatever the prefix; on Windows the
+// setup program leaves them beside the executable with a note saying it was
+// installed. An installed game keeps the settings file per user, under
+// $XDG_CONFIG_HOME/orvalis (by default ~/.config/orvalis) or on Windows under
+// %APPDATA%\Orvalis, and never writes into its own folders.
+//
+// A portable folder that cannot be written keeps the settings file in that
+// same per-user place, started from the copy beside the executable if there
+// is one: an option is never kept only in memory.
 #include <QString>
 #include <string>
 
@@ -22,12 +28,28 @@ struct GameFiles {
     QString dataFolder;       // holds img/ and snd/
     QString settingsFolder;   // holds Pelmo.ini; empty when the user has no place for it
     QString settingsProblem;  // why there is none, in words for a warning
+    QString settingsSeed;     // a Pelmo.ini to start a new per-user file from
 };
 
-// Decides from the executable's folder and the user's HOME and
-// XDG_CONFIG_HOME (empty when unset).
-GameFiles LocateGameFiles(const QString& exeFolder, const QString& home,
-                          const QString& xdgConfigHome);
+// The player's own folders, from the environment (empty when unset): on
+// Windows only APPDATA is looked at, elsewhere HOME and XDG_CONFIG_HOME.
+struct UserFolders {
+    QString home;
+    QString xdgConfigHome;
+    QString appData;
+};
+
+// The setup program's note beside an installed Windows game.
+inline constexpr const char* kInstalledNote = "installed.txt";
+
+// Decides from the executable's folder, the player's folders and whether the
+// executable's folder takes a settings file.
+GameFiles LocateGameFiles(const QString& exeFolder, const UserFolders& user,
+                          bool exeFolderWritable = true);
+
+// Whether a settings file can be written in the folder: the existing one
+// opened for writing, or a new file made and removed again.
+bool FolderTakesSettings(const QString& folder);
 
 // The files of this run, decided at the first call.
 const GameFiles& Files();

@@ -115,4 +115,27 @@ rc=$(e2e_wait_exit 10) || e2e_fail "the game did not end after the error"
 [ "$rc" != 0 ] || e2e_fail "the game ended with status 0 after the error"
 grep -q "share/games/orvalis/img/Stage1-FG_E.bmp: the file is missing" "$work/stderr" ||
     e2e_fail "the error does not name the file: $(cat "$work/stderr")"
+# A portable folder the player cannot write to: the options go to the
+# player's own settings file, which starts as the copy beside the game.
+ro="$work/ro"
+mkdir -p "$ro"
+cp -a "$prefix/share/games/orvalis/img" "$prefix/share/games/orvalis/snd" "$prefix/games/orvalis" "$ro/"
+printf '[CLR]\nCH0=1\n' >"$ro/Pelmo.ini"
+chmod -R a-w "$ro"
+rm -rf "$work/xdg/orvalis"
+: > "$work/stderr"
+(cd "$work/elsewhere" && as_player HOME="$work/home" XDG_CONFIG_HOME="$work/xdg" "$ro/orvalis" 2>>"$work/stderr") &
+E2E_GAME_PID=$!
+title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "the read-only portable game shows no window"
+for _ in $(seq 1 100); do
+    e2e_click "$title" $((box_x + 5)) $((box_y + 5))
+    for _ in $(seq 1 20); do grep -qs '^SE=1' "$settings" && break 2; sleep 0.1; done
+done
+grep -q '^SE=1' "$settings" 2>/dev/null ||
+    e2e_fail "a read-only portable folder kept SE=1 nowhere: $(cat "$work/stderr")"
+grep -q '^CH0=1' "$settings" || e2e_fail "the player's file lost the progress beside the game"
+[ "$(cat "$ro/Pelmo.ini")" = "$(printf '[CLR]\nCH0=1')" ] || e2e_fail "the read-only copy changed"
+if grep -q warning "$work/stderr"; then e2e_fail "warned with a place to keep options: $(cat "$work/stderr")"; fi
+e2e_click "$title" $((7845 / 15 + 40)) $((8265 / 15 + 20))
+e2e_wait_exit 10 >/dev/null || e2e_fail "quit did not end the game"
 echo "installed game ok"

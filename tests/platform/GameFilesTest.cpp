@@ -13,6 +13,7 @@ class GameFilesTest : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir root;
+    const UserFolders player{"/home/player", "/home/player/.cfg", {}};
 
     QString folder(const QString& relative) {
         const QString path = root.filePath(relative);
@@ -28,7 +29,7 @@ private slots:
             folder(QString::fromUtf8(beside));
         for (const char* name : {"whole", "pictures-only", "sounds-only"}) {
             const QString exe = folder(QString::fromUtf8(name));
-            const GameFiles files = LocateGameFiles(exe, "/home/player", "/home/player/.cfg");
+            const GameFiles files = LocateGameFiles(exe, player);
             QCOMPARE(files.layout, Layout::Portable);
             QCOMPARE(files.dataFolder, exe);
             QCOMPARE(files.settingsFolder, exe);
@@ -40,20 +41,20 @@ private slots:
         const QString games = folder("usr/games");
         const QString data = folder("usr/share/games/orvalis/img");
 
-        GameFiles files = LocateGameFiles(games, "/home/player", "/home/player/.cfg");
+        GameFiles files = LocateGameFiles(games, player);
         QCOMPARE(files.layout, Layout::Installed);
         QCOMPARE(files.dataFolder, prefix + "/share/games/orvalis");
         QCOMPARE(files.settingsFolder, QStringLiteral("/home/player/.cfg/orvalis"));
 
         // Without XDG_CONFIG_HOME, or with a relative one (which does not count).
         for (const char* xdg : {"", "relative/cfg"}) {
-            files = LocateGameFiles(games, "/home/player", QString::fromUtf8(xdg));
+            files = LocateGameFiles(games, {"/home/player", QString::fromUtf8(xdg), {}});
             QCOMPARE(files.settingsFolder, QStringLiteral("/home/player/.config/orvalis"));
             QVERIFY(files.settingsProblem.isEmpty());
         }
 
         // No home at all: no settings folder, and a reason for the warning.
-        files = LocateGameFiles(games, "", "");
+        files = LocateGameFiles(games, {});
         QVERIFY(files.settingsFolder.isEmpty());
         QVERIFY(!files.settingsProblem.isEmpty());
         QCOMPARE(files.dataFolder, prefix + "/share/games/orvalis");
@@ -61,9 +62,43 @@ private slots:
 
         // A data folder that went missing is still looked for in its place,
         // so the error names the file where it belongs.
-        files = LocateGameFiles(folder("empty/games"), "/home/player", "");
+        files = LocateGameFiles(folder("empty/games"), {"/home/player", {}, {}});
         QCOMPARE(files.layout, Layout::Installed);
         QCOMPARE(files.dataFolder, QDir::cleanPath(root.filePath("empty/share/games/orvalis")));
+    }
+
+    // Options are never kept only in memory: a portable folder that takes no
+    // file, and a game the Windows setup installed, keep them per player -
+    // in %APPDATA%\Orvalis where Windows names it.
+    void settingsGoPerPlayerWhereTheGameFolderIsNotTheirs() {
+        const QString exe = folder("locked/img").section('/', 0, -2);
+        GameFiles files = LocateGameFiles(exe, player, false);
+        QCOMPARE(files.layout, Layout::Portable);
+        QCOMPARE(files.dataFolder, exe);
+        QCOMPARE(files.settingsFolder, QStringLiteral("/home/player/.cfg/orvalis"));
+        QVERIFY(files.settingsSeed.isEmpty());
+
+        // The copy beside the executable starts the player's own file.
+        QFile beside(exe + "/pelmo.INI");
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.close();
+        files = LocateGameFiles(exe, {{}, {}, "/users/p/AppData/Roaming"}, false);
+        QCOMPARE(files.settingsFolder, QStringLiteral("/users/p/AppData/Roaming/Orvalis"));
+        QCOMPARE(QFileInfo(files.settingsSeed).fileName(), QStringLiteral("pelmo.INI"));
+        QCOMPARE(LocateGameFiles(exe, player, true).settingsFolder, exe);
+
+        const QString installed = folder("setup/snd").section('/', 0, -2);
+        QFile note(installed + "/" + kInstalledNote);
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.close();
+        files = LocateGameFiles(installed, {{}, {}, "/users/p/AppData/Roaming"}, true);
+        QCOMPARE(files.layout, Layout::Installed);
+        QCOMPARE(files.dataFolder, installed);
+        QCOMPARE(files.settingsFolder, QStringLiteral("/users/p/AppData/Roaming/Orvalis"));
+        QVERIFY(LocateGameFiles(installed, {}, true).settingsFolder.isEmpty());
+
+        QVERIFY(FolderTakesSettings(exe));
+        QVERIFY(!FolderTakesSettings(root.filePath("no/such/folder")));
     }
 
     void namesResolveWithBackslashesAndAnyCase() {

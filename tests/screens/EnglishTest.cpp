@@ -42,7 +42,10 @@ QStringList faultsIn(QWidget* window) {
             look(w, label->text());
             // The read-outs beyond the window's edge are never seen.
             const bool seen = !w->property("orvalisOutOfSight").toBool();
-            const int needs = label->fontMetrics().horizontalAdvance(label->text());
+            // Measured unstretched: Windows' font engine draws it so.
+            QFont drawn = label->font();
+            drawn.setStretch(QFont::Unstretched);
+            const int needs = QFontMetrics(drawn).horizontalAdvance(label->text());
             if (seen && needs > label->contentsRect().width())
                 faults << QStringLiteral("%1 too narrow for '%2' (%3 px)")
                               .arg(w->objectName(), label->text())

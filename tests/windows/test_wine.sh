@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
 # The Windows game as a Windows player gets it, run under Wine on our X
-# server: the zip built and unpacked into a fresh folder, the standard-library
-# tests as Windows programs, then the game - the title, an option ticked and
-# written to Pelmo.ini beside the exe (CRLF), a battle begun, the fleet placed
-# and a shot fired from the keyboard, the quit question answered No, then Yes.
-# Skipped (status 77) without the Windows cache that scripts/windows.sh builds.
+# server, as a player without rights to the game's folder: the zip and the
+# setup program built, the executable's resources read back, the
+# standard-library tests as Windows programs; the zip unpacked the way
+# Windows' own extraction does into a folder the player cannot write to -
+# an option kept across a restart in %APPDATA%, a battle begun, the fleet
+# placed with its sound heard and a shot fired from the keyboard, the quit
+# question answered No, then Yes; then the setup program run silently, the
+# installed game keeping its option per player and writing nothing under
+# Program Files, and the uninstaller leaving none of our files but the
+# player's settings. Skipped (status 77) without the Windows cache that
+# scripts/windows.sh builds.
 root="$1"
 source "$root/scripts/windows-env.sh"
-if [ ! -f "$cache/qt.done" ]; then
-    echo "windows: no Windows cache in $cache, so the Windows game is not tested;" \
+if ! windows_cache_ready; then
+    echo "windows: no complete Windows cache in $cache, so the Windows game is not tested;" \
          "build it once with scripts/windows.sh"
     exit 77
 fi
 source "$root/tests/e2e/lib.sh"
 build="${ORVALIS_WINDOWS_BUILD:-$root/build-windows}"
 work=$(mktemp -d)
-trap 'e2e_cleanup; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+trap 'e2e_cleanup; as_player wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
 zip=$("$root/scripts/windows-build.sh" 2>"$work/build.log") \
     || { tail -n 30 "$work/build.log"; e2e_fail "the Windows build failed"; }
+setup="${zip%-windows-x86_64.zip}-setup.exe"
+[ -f "$setup" ] || e2e_fail "no setup program beside $zip"
 ctest --test-dir "$build/game" --output-on-failure || e2e_fail "the Windows tests failed under Wine"
 
-unzip -q "$zip" -d "$work"
-dir="$work/orvalis"
+# What Explorer shows of the executable: its icon, version and manifest.
+resources=$(wrestool -l "$build/game/bin/orvalis.exe")
+for type in 14 16 24; do
+    grep -q -- "--type=$type " <<<"$resources" || e2e_fail "orvalis.exe lacks resource type $type: $resources"
+done
+wrestool -x --type=16 "$build/game/bin/orvalis.exe" | tr -d '\0' | grep -q "$(basename "$zip" | cut -d- -f2)" \
+    || e2e_fail "the version resource does not give the game's version"
+python3 "$root/scripts/winzip.py" check "$zip" || e2e_fail "the zip's names are not marked UTF-8"
+
+# The player: nobody's rights when the test runs as root, so that the
+# unpacked folder really is read-only for the game.
+as_player() {
+    if [ "$(id -u)" = 0 ]; then
+        setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/home" "$@"
+    else
+        env HOME="$work/home" "$@"
+    fi
+}
+mkdir -p "$work/home" "$work/prefix"
+[ "$(id -u)" = 0 ] && chown 65534:65534 "$work/home" "$work/prefix"
+python3 "$root/scripts/winzip.py" unpack "$zip" "$work/unzipped"
+dir="$work/unzipped/orvalis"
+[ -f "$dir/snd/ハズレ.WAV" ] && [ -f "$dir/img/×▲爆発[指]爆発[戦].bmp" ] || e2e_fail "names changed on unpacking"
+chmod -R a-w "$work/unzipped"
+audio="$work/audio.raw"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="Z:${audio//\//\\}"
 e2e_start_x
 openbox >/dev/null 2>&1 &
-wineboot --init >/dev/null 2>&1 || e2e_fail "Wine could not make its prefix"
-e2e_start_game wine "$dir/orvalis.exe" --seed 3 --lang ja
+as_player wineboot --init >/dev/null 2>&1 || e2e_fail "Wine could not make its prefix"
+touch "$audio"; chmod 666 "$audio"   # the player's game writes what it plays here
+appdata() { find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Orvalis/Pelmo.ini' 2>/dev/null | head -n 1; }
 
 # The game's window once its client area is WIDTH wide; prints its id.
 screen() {
@@ -53,16 +87,56 @@ until_pixel() {
     done
     return 1
 }
+# until_setting FILE LINE: waits until the settings file holds the line (CRLF).
+until_setting() {
+    local i
+    for i in $(seq 1 100); do
+        grep -qs $'^'"$2"$'\r$' "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "$1 does not hold $2: $(od -c "$1" 2>&1 | head -n 3)"
+}
+# The look of the sound-effects box on the title TITLE, as a screenshot NAME.
+se_box() {
+    local x y
+    read -r x y _ _ < <(e2e_geometry "$1")
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    e2e_shot "$2"
+    e2e_region "$2" $((x + 8100 / 15)) $((y + 7125 / 15)) 11 10
+}
+# Ends the game from the title's quit button (the keyboard's last stop).
+quit_title() {
+    keys Tab Tab Tab Tab
+    keys Return
+    e2e_wait_exit 30 >/dev/null || e2e_fail "the title's quit button did not end the game"
+}
 
+# The unpacked folder is not the player's: SE OFF goes to %APPDATA%.
+e2e_start_game as_player wine "$dir/orvalis.exe" --seed 3 --lang ja
 title=$(screen 801)
-xdotool windowactivate --sync "$title" 2>/dev/null || true
-e2e_shot wine_title
-# Tab reaches the sound-effects box; Space ticks it, written at once.
+unticked=$(se_box "$title" wine_title)
 keys Tab space
-for _ in $(seq 1 100); do grep -qs "SE=1" "$dir/Pelmo.ini" && break; sleep 0.1; done
-grep -q $'^SE=1\r$' "$dir/Pelmo.ini" || e2e_fail "Pelmo.ini beside the exe: $(od -c "$dir/Pelmo.ini" 2>&1 | head -n 3)"
-keys shift+Tab Return
+for _ in $(seq 1 100); do [ -n "$(appdata)" ] && break; sleep 0.1; done
+settings=$(appdata)
+[ -n "$settings" ] || e2e_fail "SE OFF was written nowhere in %APPDATA%"
+until_setting "$settings" "SE=1"
+ls "$dir" | grep -qi pelmo && e2e_fail "Pelmo.ini written beside the exe in a read-only folder"
+ticked=$(se_box "$title" wine_ticked)
+[ "$ticked" != "$unticked" ] || e2e_fail "the box does not look ticked"
+keys shift+Tab
+quit_title
 
+# Restarted, the option is still ticked; sound effects back on, the music off,
+# so that what is heard in the battle is its effects.
+e2e_start_game as_player wine "$dir/orvalis.exe" --seed 3 --lang ja
+title=$(screen 801)
+for _ in $(seq 1 50); do [ "$(se_box "$title" wine_restarted)" = "$ticked" ] && break; sleep 0.2; done
+[ "$(se_box "$title" wine_restarted)" = "$ticked" ] || e2e_fail "SE OFF is not ticked after a restart"
+keys Tab space Tab space
+until_setting "$settings" "SE=0"
+until_setting "$settings" "BGM=1"
+keys shift+Tab shift+Tab Return
+: >"$audio"
 battle=$(screen 809)
 read -r _ _ _ h < <(e2e_geometry "$battle")
 mb=$((h - 602))
@@ -79,6 +153,9 @@ until_pixel "$battle" $(own 9 4) 255,255,0 || e2e_fail "no command vehicle place
 to 0 0; keys Return Right Return
 to 0 8; keys Return Right Return Right Return Right Return
 until_pixel "$battle" $(own 3 8) 0,255,0 || e2e_fail "the fleet is not placed"
+# Heard: the placing's effects, through SDL's disk driver (the music is off).
+for _ in $(seq 1 100); do [ "$(tr -d '\0' <"$audio" | head -c 4096 | wc -c)" -gt 1000 ] && break; sleep 0.1; done
+[ "$(tr -d '\0' <"$audio" | head -c 4096 | wc -c)" -gt 1000 ] || e2e_fail "placing the fleet made no sound"
 # A shot: the cell at the cursor changes once it is answered.
 to 18 8
 read -r bx by _ _ < <(e2e_geometry "$battle")
@@ -126,4 +203,42 @@ status=0
 wait "$E2E_GAME_PID" || status=$?
 E2E_GAME_PID=""
 [ "$status" = 0 ] || e2e_fail "the game ended with status $status"
-echo "wine ok: tests, title, Pelmo.ini, battle, fleet, a shot, the quit question"
+
+# The setup program, silently, for every user (Wine's user may do that).
+rm -rf "$(dirname "$settings")"
+as_player wine "$setup" /S || e2e_fail "the setup program failed"
+installed="$WINEPREFIX/drive_c/Program Files/Orvalis"
+[ -f "$installed/orvalis.exe" ] && [ -f "$installed/snd/ハズレ.WAV" ] || e2e_fail "nothing installed in Program Files"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvalis.lnk"
+[ -f "$start_menu" ] || e2e_fail "no Start-menu entry"
+as_player wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalis' >"$work/reg" 2>&1
+for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString EstimatedSize; do
+    grep -q "$value" "$work/reg" || e2e_fail "the installed programs list lacks $value: $(cat "$work/reg")"
+done
+listing() { find "$installed" -printf '%P %s %T@\n' | sort | md5sum; }
+before=$(listing)
+for run in first second; do
+    e2e_start_game as_player wine "$installed/orvalis.exe" --lang ja
+    title=$(screen 801)
+    if [ "$run" = first ]; then
+        keys Tab space
+        for _ in $(seq 1 100); do [ -n "$(appdata)" ] && break; sleep 0.1; done
+        [ "$(appdata)" = "$settings" ] || e2e_fail "the installed game keeps no Pelmo.ini in %APPDATA%"
+        until_setting "$settings" "SE=1"
+        keys shift+Tab
+    else
+        for _ in $(seq 1 50); do [ "$(se_box "$title" wine_installed)" = "$ticked" ] && break; sleep 0.2; done
+        [ "$(se_box "$title" wine_installed)" = "$ticked" ] || e2e_fail "the installed game forgot SE OFF"
+    fi
+    quit_title
+done
+[ "$(listing)" = "$before" ] || e2e_fail "the installed game wrote under Program Files"
+
+# Uninstalled: none of our files left, the player's settings kept.
+as_player wine "$installed/uninstall.exe" /S || e2e_fail "the uninstaller failed"
+for _ in $(seq 1 300); do [ -e "$installed" ] || break; sleep 0.1; done
+[ ! -e "$installed" ] || e2e_fail "left in Program Files: $(find "$installed" | head)"
+[ ! -e "$start_menu" ] || e2e_fail "the Start-menu entry is left"
+[ -f "$settings" ] || e2e_fail "uninstalling took the player's settings"
+echo "wine ok: resources, tests, the zip unpacked as Windows does, options in %APPDATA%," \
+     "battle with sound, a shot, the quit question, setup, installed game, uninstall"

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -233,7 +234,16 @@ void WriteStoredPictures(const QString& storedDir) {
 // The sizes desktops look for in the hicolor theme.
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// Little-endian fields of the Windows icon file.
+void PutLE(QByteArray& out, quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// The same icons in one Windows icon file (<iconDir>/<iconName>.ico) for the
+// executable's resources: every size as a PNG entry, which Windows reads
+// from Vista on.
 void WriteDesktopIcons(const QString& iconDir, const QString& iconName) {
+    QList<QByteArray> pngs;
     for (int px : kIconSizes) {
         const QString path =
             QDir(iconDir).filePath(QStringLiteral("%1x%1/apps/%2.png").arg(px).arg(iconName));
@@ -243,7 +253,28 @@ void WriteDesktopIcons(const QString& iconDir, const QString& iconName) {
         if (!PaintDesktopIcon(QSize(px, px)).save(&buffer, "PNG"))
             throw AssetError(path, QStringLiteral("cannot encode the icon"));
         WriteBytes(path, bytes);
+        pngs.append(bytes);
     }
+    const int count = int(std::size(kIconSizes));
+    QByteArray ico;
+    PutLE(ico, 0, 2);      // reserved
+    PutLE(ico, 1, 2);      // an icon, not a cursor
+    PutLE(ico, count, 2);
+    quint32 offset = 6 + 16 * count;
+    for (int i = 0; i < count; ++i) {
+        const int px = kIconSizes[i];
+        PutLE(ico, px >= 256 ? 0 : px, 1);  // 0 stands for 256
+        PutLE(ico, px >= 256 ? 0 : px, 1);
+        PutLE(ico, 0, 1);   // no palette
+        PutLE(ico, 0, 1);
+        PutLE(ico, 1, 2);   // planes
+        PutLE(ico, 32, 2);  // bits per pixel
+        PutLE(ico, quint32(pngs[i].size()), 4);
+        PutLE(ico, offset, 4);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs) ico += png;
+    WriteBytes(QDir(iconDir).filePath(iconName + QStringLiteral(".ico")), ico);
 }
 
 }  // namespace
