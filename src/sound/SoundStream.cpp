@@ -29,6 +29,20 @@ SDL_AudioStream* NewConverter(const SoundFile& file, MixFormat out, std::string&
     return stream;
 }
 
+// The converted bytes of `frames` frames at `rate`.
+std::int64_t OutBytesFor(std::int64_t frames, int rate, MixFormat out) {
+    const std::int64_t frameBytes = SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels;
+    return (frames * out.rate + rate / 2) / rate * frameBytes;
+}
+
+// The end of the sound: the resampler keeps its last frames back until more
+// follow, so silence follows them out (and is cut off by the caller).
+void Finish(SDL_AudioStream* stream, std::vector<std::int16_t>& block) {
+    std::fill(block.begin(), block.end(), std::int16_t{0});
+    Sdl()->AudioStreamPut(stream, block.data(), static_cast<int>(block.size() * 2));
+    Sdl()->AudioStreamFlush(stream);
+}
+
 }  // namespace
 
 SoundStream::SoundStream(std::string name, std::unique_ptr<SoundFile> file, MixFormat out)
@@ -49,21 +63,29 @@ bool SoundStream::MixInto(std::uint8_t* into, int bytes) {
         if (frames == 0 || Sdl()->AudioStreamPut(stream_, samples_.data(),
                                                  static_cast<int>(frames * channels * 2)) != 0) {
             fileEnded_ = true;
-            Sdl()->AudioStreamFlush(stream_);
+            Finish(stream_, samples_);
+            break;
         }
+        framesIn_ += static_cast<std::int64_t>(frames);
     }
+    const std::int64_t left = OutBytesFor(framesIn_, file_->Rate(), out_) - bytesOut_;
     mixed_.resize(static_cast<std::size_t>(bytes));
-    const int got = Sdl()->AudioStreamGet(stream_, mixed_.data(), bytes);
-    if (got > 0)
+    const int got = Sdl()->AudioStreamGet(stream_, mixed_.data(),
+                                          static_cast<int>(std::min<std::int64_t>(bytes, left)));
+    if (got > 0) {
         Sdl()->MixAudioFormat(into, mixed_.data(), out_.format, static_cast<Uint32>(got),
                               SDL_MIX_MAXVOLUME);
-    return !fileEnded_ || Sdl()->AudioStreamAvailable(stream_) > 0;
+        bytesOut_ += got;
+    }
+    return !fileEnded_ || (got > 0 && bytesOut_ < OutBytesFor(framesIn_, file_->Rate(), out_));
 }
 
 void SoundStream::Restart() {
     if (!stream_) return;
     Sdl()->AudioStreamClear(stream_);
     fileEnded_ = false;
+    framesIn_ = 0;
+    bytesOut_ = 0;
     // A file that cannot seek is opened anew.
     if (!file_->Rewind()) file_ = std::make_unique<SoundFile>(name_);
 }
@@ -81,7 +103,8 @@ std::vector<std::uint8_t> SoundStream::Convert(SoundFile& file, MixFormat out,
     const std::size_t channels = static_cast<std::size_t>(file.Channels());
     std::vector<std::int16_t> block(kBlockFrames * channels);
     std::vector<std::uint8_t> all;
-    for (std::size_t read = 0; read < maxFrames;) {
+    std::size_t read = 0;
+    while (read < maxFrames) {
         const std::size_t frames =
             file.Read(block.data(), std::min(kBlockFrames, maxFrames - read));
         if (frames == 0) break;
@@ -96,13 +119,15 @@ std::vector<std::uint8_t> SoundStream::Convert(SoundFile& file, MixFormat out,
         all.resize(had + static_cast<std::size_t>(
                              std::max(0, Sdl()->AudioStreamGet(stream, all.data() + had, ready))));
     }
-    Sdl()->AudioStreamFlush(stream);
+    Finish(stream, block);
     const int rest = Sdl()->AudioStreamAvailable(stream);
     const std::size_t had = all.size();
     all.resize(had + static_cast<std::size_t>(rest));
     all.resize(had + static_cast<std::size_t>(
                          std::max(0, Sdl()->AudioStreamGet(stream, all.data() + had, rest))));
     Sdl()->FreeAudioStream(stream);
+    all.resize(std::min(all.size(), static_cast<std::size_t>(OutBytesFor(
+                                        static_cast<std::int64_t>(read), file.Rate(), out))));
     all.shrink_to_fit();
     return all;
 }

@@ -53,6 +53,8 @@ private:
     std::string problem_;
     _SDL_AudioStream* stream_ = nullptr;
     bool fileEnded_ = false;
+    std::int64_t framesIn_ = 0;          // read from the file since the start
+    std::int64_t bytesOut_ = 0;          // mixed since the start
     std::vector<std::int16_t> samples_;  // one block as read
     std::vector<std::uint8_t> mixed_;    // one mix as converted
 };
