@@ -1,6 +1,8 @@
 #include "platform/BitmapDecode.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <utility>
 
 namespace orv::ui {
@@ -60,7 +62,9 @@ bool decode16(const Bytes& b, std::uint32_t compression, std::int64_t width, std
 
 bool decodeRle(const Bytes& b, int bits, std::size_t paletteAt, std::uint32_t colours,
                std::int64_t width, std::int64_t height, DecodedBitmap& out) {
-    std::uint32_t palette[256] = {};
+    // An index beyond the colours the file has shows black.
+    std::uint32_t palette[256];
+    std::fill(std::begin(palette), std::end(palette), kOpaque);
     const std::uint32_t most = 1u << bits;
     if (colours == 0 || colours > most) colours = most;
     for (std::uint32_t i = 0; i < colours; ++i)
