@@ -3,6 +3,9 @@
 #if defined(_WIN32)
 // libsndfile opens Unicode names on Windows through its wide-character call.
 #define ENABLE_SNDFILE_WINDOWS_PROTOTYPES 1
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 #include <sndfile.h>
