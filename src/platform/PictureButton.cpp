@@ -10,9 +10,7 @@ PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize PictureButton::sizeHint() const {
-    return picture_.size();
-}
+QSize PictureButton::sizeHint() const { return picture_.size(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
