@@ -81,7 +81,7 @@ bool SoundStream::MixInto(std::uint8_t* into, int bytes) {
 }
 
 void SoundStream::Restart() {
-    if (!stream_) return;
+    if (!stream_ || (framesIn_ == 0 && !fileEnded_)) return;  // not begun yet
     Sdl()->AudioStreamClear(stream_);
     fileEnded_ = false;
     framesIn_ = 0;
