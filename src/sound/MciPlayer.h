@@ -41,9 +41,9 @@
 #include <string_view>
 #include <vector>
 
-struct Mix_Chunk;
-
 #include "sound/SoundStream.h"
+
+struct Mix_Chunk;
 
 namespace orv::sound {
 

@@ -86,8 +86,14 @@ void SoundStream::Restart() {
     fileEnded_ = false;
     framesIn_ = 0;
     bytesOut_ = 0;
-    // A file that cannot seek is opened anew.
-    if (!file_->Rewind()) file_ = std::make_unique<SoundFile>(name_);
+    // A file that cannot seek is opened anew; one that has changed its kind
+    // meanwhile stays silent rather than be converted as the old one.
+    if (file_->Rewind()) return;
+    auto again = std::make_unique<SoundFile>(name_);
+    if (again->Ok() && again->Rate() == file_->Rate() && again->Channels() == file_->Channels())
+        file_ = std::move(again);
+    else
+        fileEnded_ = true;
 }
 
 std::size_t SoundStream::HeldBytes() const {
