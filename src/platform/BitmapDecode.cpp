@@ -107,23 +107,33 @@ bool decodeRle(const Bytes& b, int bits, std::size_t paletteAt, std::uint32_t co
 
 }  // namespace
 
+bool DecodedHere(const unsigned char* head, std::size_t size) {
+    const Bytes b{head, size};
+    if (size < 54 || head[0] != 'B' || head[1] != 'M') return false;
+    if (b.le32(14) < 40) return false;  // the old core header has neither kind
+    const std::int64_t width = std::int32_t(b.le32(18));
+    const std::int64_t rawHeight = std::int32_t(b.le32(22));
+    const std::uint32_t bits = b.le16(28);
+    const std::uint32_t compression = b.le32(30);
+    const std::int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
+    if (width <= 0 || height <= 0 || width * height > kMostPixels) return false;
+    const bool sixteen = bits == 16 && (compression == 0 || compression == 3 || compression == 6);
+    const bool rle =
+        rawHeight > 0 && ((bits == 8 && compression == 1) || (bits == 4 && compression == 2));
+    return sixteen || rle;
+}
+
 bool DecodeBitmap(const unsigned char* data, std::size_t size, DecodedBitmap& out) {
+    if (!DecodedHere(data, size)) return false;
     const Bytes b{data, size};
-    if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
     const std::uint32_t infoSize = b.le32(14);
-    if (infoSize < 40) return false;  // the old core header has neither kind
     const std::int64_t width = std::int32_t(b.le32(18));
     const std::int64_t rawHeight = std::int32_t(b.le32(22));
     const std::uint32_t bits = b.le16(28);
     const std::uint32_t compression = b.le32(30);
     const bool topDown = rawHeight < 0;
     const std::int64_t height = topDown ? -rawHeight : rawHeight;
-    if (width <= 0 || height <= 0 || width * height > kMostPixels) return false;
-
-    const bool sixteen = bits == 16 && (compression == 0 || compression == 3 || compression == 6);
-    const bool rle =
-        !topDown && ((bits == 8 && compression == 1) || (bits == 4 && compression == 2));
-    if (!sixteen && !rle) return false;
+    const bool sixteen = bits == 16;
 
     DecodedBitmap picture;
     picture.width = static_cast<int>(width);

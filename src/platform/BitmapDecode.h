@@ -24,4 +24,7 @@ struct DecodedBitmap {
 // in the fixed colour: the length check has refused such files already.
 bool DecodeBitmap(const unsigned char* data, std::size_t size, DecodedBitmap& out);
 
+// Whether DecodeBitmap takes the file, by its first bytes (54 are enough).
+bool DecodedHere(const unsigned char* head, std::size_t size);
+
 }  // namespace orv::ui

@@ -93,23 +93,29 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
         return Tr("ファイルが途中で切れています（%2 バイト中 %1 バイト）").arg(size).arg(needed);
 
     // The kinds Windows draws otherwise than the image reader are decoded
-    // here; the reader takes every other.
-    const QByteArray bytes = file.readAll();
-    DecodedBitmap ours;
-    if (DecodeBitmap(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                     std::size_t(bytes.size()), ours)) {
-        image = QImage(ours.width, ours.height, QImage::Format_RGB32);
-        if (image.isNull())
-            return Tr("画像を読み取れません（%1）").arg(QStringLiteral("out of memory"));
-        for (int y = 0; y < ours.height; ++y)
-            std::copy_n(ours.pixels.data() + std::size_t(y) * std::size_t(ours.width), ours.width,
-                        reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // here; the reader takes every other, from the file itself.
+    QImageReader reader;
     reader.setDecideFormatFromContent(true);
+    QBuffer buffer;
+    if (DecodedHere(reinterpret_cast<const unsigned char*>(head.constData()),
+                    std::size_t(head.size()))) {
+        buffer.setData(file.readAll());
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        DecodedBitmap ours;
+        const QByteArray& bytes = buffer.data();
+        if (DecodeBitmap(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         std::size_t(bytes.size()), ours)) {
+            image = QImage(ours.width, ours.height, QImage::Format_RGB32);
+            if (image.isNull())
+                return Tr("画像を読み取れません（%1）").arg(QStringLiteral("out of memory"));
+            for (int y = 0; y < ours.height; ++y)
+                std::copy_n(ours.pixels.data() + std::size_t(y) * std::size_t(ours.width),
+                            ours.width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+        }
+    } else {
+        reader.setDevice(&file);
+    }
     if (image.isNull()) image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)
