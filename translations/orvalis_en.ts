@@ -451,5 +451,45 @@
         <source>Qt 6 (LGPL 3), The Qt Company ほか / SDL2, SDL2_mixer (zlib ライセンス), Sam Lantinga ほか / IPA P ゴシック (IPA フォントライセンス), 情報処理推進機構 (IPA)</source>
         <translation>Qt 6 (LGPL 3), The Qt Company and others / SDL2, SDL2_mixer (zlib licence), Sam Lantinga and others / IPA P Gothic (IPA Font License), Information-technology Promotion Agency, Japan (IPA)</translation>
     </message>
+    <message>
+        <source>Orvalis: エラー</source>
+        <translation>Orvalis: error</translation>
+    </message>
+    <message>
+        <source>画像 %1 を読み込めません: %2</source>
+        <translation>Cannot load the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>画像ファイルではなくフォルダです</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>ファイルを読み取れません（%1）</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています（%2 バイト中 %1 バイト）</source>
+        <translation>the file is truncated (%1 of %2 bytes)</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>the file is not a picture</translation>
+    </message>
+    <message>
+        <source>画像を読み取れません（%1）</source>
+        <translation>the picture cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>画像が小さすぎます: %1 x %2（%3 x %4 以上が必要です）</source>
+        <translation>the picture is too small: %1 x %2 where at least %3 x %4 is needed</translation>
+    </message>
 </context>
 </TS>

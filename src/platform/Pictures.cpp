@@ -1,13 +1,16 @@
 #include "platform/Pictures.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "core/Fatal.h"
+#include "platform/BitmapDecode.h"
 #include "platform/BitmapHeader.h"
 #include "platform/GameFiles.h"
 #include "platform/Language.h"
@@ -76,29 +79,51 @@ QPixmap StoredPixmap(const char* id) {
 
 QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("the file is missing");
-    if (info.isDir()) return QStringLiteral("it is a folder, not a picture file");
+    if (!info.exists()) return Tr("ファイルがありません");
+    if (info.isDir()) return Tr("画像ファイルではなくフォルダです");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return Tr("ファイルを読み取れません（%1）").arg(file.errorString());
     const qint64 size = file.size();
-    if (size == 0) return QStringLiteral("the file is empty");
+    if (size == 0) return Tr("ファイルが空です");
     const QByteArray head = file.peek(64);
     const qint64 needed = BitmapBytesNeeded(
         reinterpret_cast<const unsigned char*>(head.constData()), std::size_t(head.size()));
     if (needed > size)
-        return QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(needed);
+        return Tr("ファイルが途中で切れています（%2 バイト中 %1 バイト）").arg(size).arg(needed);
 
-    QImageReader reader(&file);
+    // The kinds Windows draws otherwise than the image reader are decoded
+    // here; the reader takes every other, from the file itself.
+    QImageReader reader;
     reader.setDecideFormatFromContent(true);
-    image = reader.read();
+    QBuffer buffer;
+    if (DecodedHere(reinterpret_cast<const unsigned char*>(head.constData()),
+                    std::size_t(head.size()))) {
+        buffer.setData(file.readAll());
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        DecodedBitmap ours;
+        const QByteArray& bytes = buffer.data();
+        if (DecodeBitmap(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         std::size_t(bytes.size()), ours)) {
+            image = QImage(ours.width, ours.height, QImage::Format_RGB32);
+            if (image.isNull())
+                return Tr("画像を読み取れません（%1）").arg(QStringLiteral("out of memory"));
+            for (int y = 0; y < ours.height; ++y)
+                std::copy_n(ours.pixels.data() + std::size_t(y) * std::size_t(ours.width),
+                            ours.width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+        }
+    } else {
+        reader.setDevice(&file);
+    }
+    if (image.isNull()) image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)
-            return QStringLiteral("the file is not a picture");
-        return QStringLiteral("the picture cannot be read (%1)").arg(reader.errorString());
+            return Tr("画像ファイルではありません");
+        return Tr("画像を読み取れません（%1）").arg(reader.errorString());
     }
     if (image.width() < atLeast.width() || image.height() < atLeast.height())
-        return QStringLiteral("the picture is too small: %1 x %2 where at least %3 x %4 is needed")
+        return Tr("画像が小さすぎます: %1 x %2（%3 x %4 以上が必要です）")
             .arg(image.width())
             .arg(image.height())
             .arg(atLeast.width())
@@ -118,7 +143,7 @@ QImage LoadPicture(const QString& path, QSize atLeast) {
     QImage image;
     const QString problem = PictureProblem(path, atLeast, image);
     if (!problem.isEmpty())
-        FatalError("Cannot load the picture " + path.toStdString() + ": " + problem.toStdString());
+        FatalError(Tr("画像 %1 を読み込めません: %2").arg(path, problem).toStdString());
     return image;
 }
 

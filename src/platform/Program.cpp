@@ -9,6 +9,7 @@
 #include "core/Fatal.h"
 #include "platform/Controls.h"
 #include "platform/GameFiles.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 
 namespace orv::ui {
@@ -37,7 +38,7 @@ void UseFontsBesideTheGame() {
 void InstallErrorBox() {
     SetFatalHandler([](const std::string& message) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        ShowErrorBox(QString::fromStdString(message), QStringLiteral("Orvalis: error"));
+        ShowErrorBox(QString::fromStdString(message), Tr("Orvalis: エラー"));
     });
 }
 

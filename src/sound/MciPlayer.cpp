@@ -3,6 +3,7 @@
 #include "sound/SdlApi.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace orv::sound {
@@ -94,44 +95,89 @@ std::uint32_t MciPlayer::Send(std::string_view command, char* returnString,
     return kMciUnknownCommand;
 }
 
+std::uint32_t MciPlayer::Refuse(const std::string& name, const std::string& why) {
+    if (reported_.insert(name + ": " + why).second)
+        std::fprintf(stderr, "orvalis: cannot play %s: %s\n", name.c_str(), why.c_str());
+    return kMciCannotLoad;
+}
+
+void MciPlayer::Free(Decoded& sound) {
+    if (sound.chunk) Sdl()->FreeChunk(sound.chunk);
+    sound = {};
+}
+
 std::uint32_t MciPlayer::Open(const std::string& name) {
     if (devices_.count(name)) return kMciAlreadyOpen;
     if (!EnsureAudio()) return kMciNoAudio;
-    const int channel = TakeChannel();
-    if (channel < 0) return kMciNoAudio;
-    const Decoded sound = Decode(name);
-    if (!sound.chunk) {
-        channelTaken_[static_cast<std::size_t>(channel)] = false;
-        return kMciCannotLoad;
-    }
-    devices_[name] = Device{sound, channel};
-    return kMciOk;
-}
 
-MciPlayer::Decoded MciPlayer::Decode(const std::string& name) {
     // Names are UTF-8 on every platform, so Japanese file names load.
-    const std::filesystem::path file(std::u8string(name.begin(), name.end()));
+    const std::filesystem::path path(std::u8string(name.begin(), name.end()));
     std::error_code ec;
     Decoded fresh;
-    fresh.size = std::filesystem::file_size(file, ec);
-    if (!ec) fresh.written = std::filesystem::last_write_time(file, ec);
-    if (ec) return {};
+    fresh.size = std::filesystem::file_size(path, ec);
+    if (!ec) fresh.written = std::filesystem::last_write_time(path, ec);
 
+    Device device;
     const auto kept = decoded_.find(name);
     if (kept != decoded_.end()) {
-        const Decoded old = kept->second;
+        Decoded old = kept->second;
         decoded_.erase(kept);
-        if (old.size == fresh.size && old.written == fresh.written) return old;
-        Sdl()->FreeChunk(old.chunk);
+        if (!ec && old.size == fresh.size && old.written == fresh.written)
+            device.sound = old;
+        else
+            Free(old);
     }
-    fresh.chunk = Sdl()->LoadWAV(name.c_str());
-    return fresh;
+    if (!device.sound.chunk) {
+        auto file = std::make_unique<SoundFile>(name);
+        if (!file->Ok()) return Refuse(name, file->Problem());
+        const auto longest = static_cast<std::int64_t>(kStreamAfterSeconds * file->Rate());
+        std::string problem;
+        if (file->Frames() > longest) {
+            device.stream = std::make_unique<SoundStream>(name, std::move(file), mix_);
+            problem = device.stream->Problem();
+        } else {
+            // A header that understates its length cannot make an effect grow
+            // beyond twice the longest.
+            fresh.pcm = std::make_shared<std::vector<std::uint8_t>>(
+                SoundStream::Convert(*file, mix_, static_cast<std::size_t>(2 * longest), problem));
+            if (problem.empty() && fresh.pcm->empty())  // an empty sound: one silent frame
+                fresh.pcm->assign(
+                    SDL_AUDIO_BITSIZE(mix_.format) / 8 * static_cast<std::size_t>(mix_.channels),
+                    0);
+            if (problem.empty()) {
+                fresh.chunk =
+                    Sdl()->QuickLoadRaw(fresh.pcm->data(), static_cast<Uint32>(fresh.pcm->size()));
+                if (!fresh.chunk) problem = "out of memory";
+            }
+            device.sound = fresh;
+        }
+        if (!problem.empty()) {
+            Free(device.sound);
+            return Refuse(name, problem);
+        }
+    }
+    if (device.sound.chunk) {
+        device.channel = TakeChannel();
+        if (device.channel < 0) {
+            decoded_[name] = device.sound;
+            return kMciNoAudio;
+        }
+    }
+    devices_[name] = std::move(device);
+    return kMciOk;
 }
 
 std::uint32_t MciPlayer::Play(const std::string& name) {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return kMciNotOpen;
     // Our devices keep no position: play always starts at the beginning.
+    if (SoundStream* stream = it->second.stream.get()) {
+        const std::lock_guard<std::mutex> lock(streamsLock_);
+        stream->Restart();
+        if (std::find(sounding_.begin(), sounding_.end(), stream) == sounding_.end())
+            sounding_.push_back(stream);
+        return kMciOk;
+    }
     Sdl()->PlayChannel(it->second.channel, it->second.sound.chunk, 0);
     return kMciOk;
 }
@@ -139,9 +185,14 @@ std::uint32_t MciPlayer::Play(const std::string& name) {
 std::uint32_t MciPlayer::Close(const std::string& name) {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return kMciNotOpen;
-    Sdl()->HaltChannel(it->second.channel);
-    decoded_[name] = it->second.sound;
-    channelTaken_[static_cast<std::size_t>(it->second.channel)] = false;
+    if (SoundStream* stream = it->second.stream.get()) {
+        const std::lock_guard<std::mutex> lock(streamsLock_);
+        sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), stream), sounding_.end());
+    } else {
+        Sdl()->HaltChannel(it->second.channel);
+        decoded_[name] = it->second.sound;
+        channelTaken_[static_cast<std::size_t>(it->second.channel)] = false;
+    }
     devices_.erase(it);
     return kMciOk;
 }
@@ -152,7 +203,32 @@ void MciPlayer::CloseAll() {
 
 bool MciPlayer::IsPlaying(const std::string& name) const {
     const auto it = devices_.find(name);
-    return it != devices_.end() && Sdl()->Playing(it->second.channel) != 0;
+    if (it == devices_.end()) return false;
+    if (const SoundStream* stream = it->second.stream.get()) {
+        const std::lock_guard<std::mutex> lock(streamsLock_);
+        return std::find(sounding_.begin(), sounding_.end(), stream) != sounding_.end();
+    }
+    return Sdl()->Playing(it->second.channel) != 0;
+}
+
+std::size_t MciPlayer::BytesHeld(const std::string& name) const {
+    const auto it = devices_.find(name);
+    if (it == devices_.end()) return 0;
+    if (const SoundStream* stream = it->second.stream.get()) {
+        const std::lock_guard<std::mutex> lock(streamsLock_);
+        return stream->HeldBytes();
+    }
+    return it->second.sound.pcm ? it->second.sound.pcm->size() : 0;
+}
+
+// SDL's audio thread, before the effects are mixed: the long sounds playing.
+void MciPlayer::MixStreams(void* self, std::uint8_t* into, int bytes) {
+    auto* player = static_cast<MciPlayer*>(self);
+    const std::lock_guard<std::mutex> lock(player->streamsLock_);
+    auto& sounding = player->sounding_;
+    sounding.erase(std::remove_if(sounding.begin(), sounding.end(),
+                                  [&](SoundStream* s) { return !s->MixInto(into, bytes); }),
+                   sounding.end());
 }
 
 bool MciPlayer::EnsureAudio() {
@@ -170,6 +246,12 @@ bool MciPlayer::EnsureAudio() {
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     sdlAudioInit_ = true;
     if (sdl->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) return false;
+    // The device may have taken another rate or channels than asked.
+    if (sdl->QuerySpec(&mix_.rate, &mix_.format, &mix_.channels) == 0) {
+        sdl->CloseAudio();
+        return false;
+    }
+    sdl->HookMusic(&MciPlayer::MixStreams, this);
     channelTaken_.assign(static_cast<std::size_t>(Sdl()->AllocateChannels(kChannels)), false);
     audio_ = Audio::Open;
     return true;
@@ -190,9 +272,12 @@ int MciPlayer::TakeChannel() {
 
 void MciPlayer::Shutdown() {
     CloseAll();
-    for (const auto& [name, sound] : decoded_) Sdl()->FreeChunk(sound.chunk);
+    for (auto& [name, sound] : decoded_) Free(sound);
     decoded_.clear();
-    if (audio_ == Audio::Open) Sdl()->CloseAudio();
+    if (audio_ == Audio::Open) {
+        Sdl()->HookMusic(nullptr, nullptr);
+        Sdl()->CloseAudio();
+    }
     if (sdlAudioInit_) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioInit_ = false;
     channelTaken_.clear();

@@ -8,16 +8,22 @@
 //   close all            stops and releases every device
 //   status "path" mode   answers "playing" or "stopped"
 //
-// Every device has a mixing channel of its own, so an effect sounds over the
-// music and over other effects. A file that is missing or not a WAV opens no
-// device and stays silent. A device that has played to its end, and a name
+// The files are read by libsndfile, so every kind of WAV plays (SoundFile).
+// A short sound - an effect - is decoded whole when opened and has a mixing
+// channel of its own, so it starts at once; a long one - the music - is read
+// and decoded as it plays (SoundStream), mixed in through the mixer's music
+// hook. Either sounds over the others. A file that is missing or cannot be
+// played opens no device and stays silent, with one line on standard error
+// naming the file and why (once a file and reason, as the music is retried
+// on every tick of its loop). A device that has played to its end, and a name
 // that is not open at all, both answer "stopped": the music loop only asks
 // whether the music has stopped, and a missing music file must not make it
 // spin. Unknown commands are ignored.
 //
-// A closed sound stays decoded until its file changes or the player shuts
+// A closed effect stays decoded until its file changes or the player shuts
 // down: the game closes and reopens its music and effects on every replay,
-// and decoding a long WAV again each time would stall the screen.
+// and decoding it again each time would be work thrown away. A closed long
+// sound keeps nothing: opening it again costs no more than reading its header.
 //
 // The audio device is opened on the first "open", never earlier, so start-up
 // does not wait for the sound system. If no audio device can be opened the
@@ -28,9 +34,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sound/SoundStream.h"
 
 struct Mix_Chunk;
 
@@ -62,20 +73,31 @@ public:
     // opens audio again (and reads SDL's driver settings again).
     void Shutdown();
 
+    // The bytes of sound the open device `name` holds: a decoded effect whole,
+    // a long sound only its blocks in flight; 0 when it is not open.
+    std::size_t BytesHeld(const std::string& name) const;
+
+    // Sounds longer than this are read as they play.
+    static constexpr double kStreamAfterSeconds = 3.0;
+
 private:
     // A decoded sound and the size and time of its file, to notice a replaced file.
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<std::vector<std::uint8_t>> pcm;  // the chunk's samples
         std::uintmax_t size = 0;
         std::filesystem::file_time_type written;
     };
     struct Device {
-        Decoded sound;
+        Decoded sound;                        // an effect, on `channel`
+        std::unique_ptr<SoundStream> stream;  // or a long sound
         int channel = -1;
     };
 
     std::uint32_t Open(const std::string& name);
-    Decoded Decode(const std::string& name);
+    std::uint32_t Refuse(const std::string& name, const std::string& why);
+    void Free(Decoded& sound);
+    static void MixStreams(void* self, std::uint8_t* into, int bytes);
     std::uint32_t Play(const std::string& name);
     std::uint32_t Close(const std::string& name);
     void CloseAll();
@@ -89,6 +111,11 @@ private:
     std::map<std::string, Device> devices_;
     std::map<std::string, Decoded> decoded_;  // closed sounds, ready to reopen
     std::vector<bool> channelTaken_;
+    MixFormat mix_;
+    std::set<std::string> reported_;  // "file: why" already on standard error
+    // The long sounds playing, mixed on SDL's audio thread.
+    mutable std::mutex streamsLock_;
+    std::vector<SoundStream*> sounding_;
 };
 
 }  // namespace orv::sound

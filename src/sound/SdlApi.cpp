@@ -55,10 +55,19 @@ bool load(SdlApi& api) {
            bind(sdl, api.SetHint, "SDL_SetHint") &&
            bind(sdl, api.InitSubSystem, "SDL_InitSubSystem") &&
            bind(sdl, api.QuitSubSystem, "SDL_QuitSubSystem") &&
+           bind(sdl, api.NewAudioStream, "SDL_NewAudioStream") &&
+           bind(sdl, api.AudioStreamPut, "SDL_AudioStreamPut") &&
+           bind(sdl, api.AudioStreamGet, "SDL_AudioStreamGet") &&
+           bind(sdl, api.AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
+           bind(sdl, api.AudioStreamFlush, "SDL_AudioStreamFlush") &&
+           bind(sdl, api.AudioStreamClear, "SDL_AudioStreamClear") &&
+           bind(sdl, api.FreeAudioStream, "SDL_FreeAudioStream") &&
+           bind(sdl, api.MixAudioFormat, "SDL_MixAudioFormat") &&
            bind(lib, api.QuerySpec, "Mix_QuerySpec") && bind(lib, api.OpenAudio, "Mix_OpenAudio") &&
            bind(lib, api.CloseAudio, "Mix_CloseAudio") &&
            bind(lib, api.AllocateChannels, "Mix_AllocateChannels") &&
-           bind(lib, api.LoadWAV, "Mix_LoadWAV") && bind(lib, api.FreeChunk, "Mix_FreeChunk") &&
+           bind(lib, api.QuickLoadRaw, "Mix_QuickLoad_RAW") &&
+           bind(lib, api.HookMusic, "Mix_HookMusic") && bind(lib, api.FreeChunk, "Mix_FreeChunk") &&
            bind(lib, api.PlayChannel, "Mix_PlayChannel") &&
            bind(lib, api.HaltChannel, "Mix_HaltChannel") && bind(lib, api.Playing, "Mix_Playing");
 }

@@ -17,7 +17,16 @@ struct SdlApi {
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_AllocateChannels) AllocateChannels;
-    decltype(&Mix_LoadWAV) LoadWAV;
+    decltype(&SDL_NewAudioStream) NewAudioStream;
+    decltype(&SDL_AudioStreamPut) AudioStreamPut;
+    decltype(&SDL_AudioStreamGet) AudioStreamGet;
+    decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable;
+    decltype(&SDL_AudioStreamFlush) AudioStreamFlush;
+    decltype(&SDL_AudioStreamClear) AudioStreamClear;
+    decltype(&SDL_FreeAudioStream) FreeAudioStream;
+    decltype(&SDL_MixAudioFormat) MixAudioFormat;
+    decltype(&Mix_QuickLoad_RAW) QuickLoadRaw;
+    decltype(&Mix_HookMusic) HookMusic;
     decltype(&Mix_FreeChunk) FreeChunk;
     decltype(&Mix_PlayChannel) PlayChannel;
     decltype(&Mix_HaltChannel) HaltChannel;

@@ -104,7 +104,7 @@ e2e_wait_exit 10 >/dev/null || e2e_fail "quit did not end the game"
 cp -a "$prefix" "$work/q" && chmod -R u+w "$work/q"
 rm "$work/q/share/games/orvalis/img/Stage1-FG_E.bmp"
 : > "$work/stderr"
-(cd "$work/elsewhere" && as_player HOME="$work/home" "$work/q/games/orvalis" 2>>"$work/stderr") &
+(cd "$work/elsewhere" && as_player HOME="$work/home" "$work/q/games/orvalis" --lang en 2>>"$work/stderr") &
 E2E_GAME_PID=$!
 title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no window with an incomplete data folder"
 sleep 0.4

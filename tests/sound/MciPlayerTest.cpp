@@ -180,21 +180,33 @@ TEST_F(DiskAudioTest, ReopeningAReplacedFilePlaysItsNewContent) {
     EXPECT_EQ(std::count(out.begin(), out.end(), 900), static_cast<long>(0.1 * kRate));
 }
 
-TEST_F(DiskAudioTest, MissingOrBrokenFilesAreSilentAndReportNothing) {
+TEST_F(DiskAudioTest, MissingOrBrokenFilesAreSilentAndNamedOnceOnStandardError) {
     const std::string missing = (dir_ / "ハズレ.WAV").string();
     const std::string broken = (dir_ / "broken.wav").string();
     std::ofstream(broken) << "RIFF but not a wave at all";
+    std::string said;
     {
         MciPlayer p;
-        for (const std::string& f : {missing, broken}) {
-            EXPECT_EQ(Cmd(p, "open " + Q(f)), kMciCannotLoad) << f;
-            EXPECT_EQ(Cmd(p, "play " + Q(f)), kMciNotOpen) << f;
-            EXPECT_EQ(Mode(p, f), "stopped") << f;
-            EXPECT_EQ(Cmd(p, "close " + Q(f)), kMciNotOpen) << f;
-        }
+        testing::internal::CaptureStderr();
+        // Twice, as the music loop tries its missing file on every tick.
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& f : {missing, broken}) {
+                EXPECT_EQ(Cmd(p, "open " + Q(f)), kMciCannotLoad) << f;
+                EXPECT_EQ(Cmd(p, "play " + Q(f)), kMciNotOpen) << f;
+                EXPECT_EQ(Mode(p, f), "stopped") << f;
+                EXPECT_EQ(Cmd(p, "close " + Q(f)), kMciNotOpen) << f;
+            }
+        said = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(WaitUntil([&] { return OutBytes() > 8192; })) << "audio was running";
     }
     EXPECT_FALSE(AnyNonZero(ReadLeft(Out())));
+    // Our lines only: SDL's disk driver says where it writes.
+    std::string ours;
+    for (std::size_t at = said.find("orvalis:"); at != std::string::npos;
+         at = said.find("orvalis:", at + 1))
+        ours += said.substr(at, said.find('\n', at) + 1 - at);
+    EXPECT_EQ(ours, "orvalis: cannot play " + missing + ": the file is missing\n" +
+                        "orvalis: cannot play " + broken + ": Format not recognised\n");
 }
 
 TEST_F(DiskAudioTest, CloseAllStopsAndReleasesEveryDevice) {
