@@ -30,7 +30,6 @@ for case in missing-field broken-portrait broken-sprites half-field tiny-sprites
     "$work/app/$(basename "$game")" 2> "$work/stderr" &
     E2E_GAME_PID=$!
     title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "$case: no title window"
-    sleep 0.3
     e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))
     box=$(e2e_wait_window "Orvalis: error" 10) || e2e_fail "$case: no error box"
     e2e_shot "error_$case"

@@ -509,7 +509,8 @@ private slots:
                                             "攻撃: 指令車ヒット"}));
         for (int i = 0; i < pictures.size(); ++i) {
             QVERIFY2(!pictures[i].isNull(), qPrintable(answersUnder[i]));
-            for (int j = 0; j < i; ++j) QVERIFY2(pictures[i] != pictures[j], qPrintable(answersUnder[i]));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(pictures[i] != pictures[j], qPrintable(answersUnder[i]));
         }
         QCOMPARE(about, AboutText());
     }

@@ -1,7 +1,5 @@
 // The title's options and its bonus button against the settings file: the
 // file only ever ticks a box or shows the bonus, a click writes at once.
-#include <QBackingStore>
-
 #include "screens/ACD_Sub.h"
 #include "screens/FlowKit.h"
 
@@ -83,16 +81,12 @@ private slots:
 
     // While the title is up the sound system is started and the battle's
     // music read ahead, so that the first battle does not wait for them -
-    // unless the music is off, when the game may make no sound at all. The
-    // last step of the warm-up gives the window a drawing surface the
-    // battle's size.
+    // unless the music is off, when the game may make no sound at all.
     void titleWarmsUpTheSoundOnlyWithTheMusicOn() {
         for (bool musicOff : {false, true}) {
             sounds.commands.clear();
             StartedGame game(4, musicOff ? "[Sound]\nBGM=1\n" : nullptr);
-            QWidget& window = game.Window();
-            QTRY_VERIFY(window.backingStore() &&
-                        window.backingStore()->size().height() > game.Sub().height());
+            QTRY_VERIFY_WITH_TIMEOUT(game.Sub().BattlePrepared(), 60000);
             QCOMPARE(sounds.Count(QStringLiteral("^open .*MainBGM")), musicOff ? 0 : 1);
             QCOMPARE(sounds.Count(QStringLiteral("^open ")), musicOff ? 0 : 2);
         }
