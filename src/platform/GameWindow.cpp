@@ -144,12 +144,7 @@ bool GameWindow::wholeScreen() const {
 void GameWindow::stayUnmaximized() {
     // Queued behind the maximized frame: asked before that frame is up, the
     // desktop would not hear it.
-    if (!wholeScreen()) {
-        // Back from maximized at our asking, the desktop may leave the size
-        // to us: the screen's own, not the maximized one.
-        if (unmaximizing_ && current_ && size() != current_->size()) resize(current_->size());
-        return;
-    }
+    if (!wholeScreen()) return;
     unmaximizing_ = true;
     windowHandle()->setWindowStates(windowHandle()->windowStates() & ~kWholeScreen);
 }
