@@ -14,6 +14,9 @@ nomarks() { [ "$(e2e_marks "$1" "$2")" = 0 ] || e2e_fail "keyboard marks on the 
 nomarks title "$title"
 e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))   # start button
 battle=$(e2e_wait_screen ACD_Main 10) || e2e_fail "no battle window"
+# The first tick of the computer's clock opens the deployment; by then the
+# window has the battle's size, its menu bar's height included.
+e2e_see deploy_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt in the message bar"
 read -r _ _ w h < <(e2e_geometry "$battle")
 mb=$((h - 602))   # the menu bar sits above the 809 x 602 client area
 [ "$w" = 809 ] && [ "$mb" -gt 0 ] && [ "$mb" -lt 60 ] || e2e_fail "battle window is ${w}x${h}"
@@ -24,8 +27,6 @@ read -r ox oy < <(e2e_origin "$battle")
 ownFrame()   { echo "$((ox + 12 + $1 * 30 + 1)) $((oy + mb + 318 + $2 * 30 + 1))"; }
 enemyFrame() { echo "$((ox + 12 + $1 * 30 + 1)) $((oy + mb + 11 + $2 * 30 + 1))"; }
 
-# The first tick of the computer's clock opens the deployment.
-e2e_see deploy_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt in the message bar"
 nomarks deploy_prompt "$battle"
 
 own 0 0; own 0 0; own 1 0; own 2 0      # three command vehicles, one refused click
@@ -73,14 +74,12 @@ ownCells() {
 }
 before=$(ownCells player_turn)
 changed() { diff <(echo "$before") <(ownCells "$1") | grep -c '^>' || true; }
-# The last shot of the turn; then the computer fires four, one a tick: the
-# field is seen between its first shot and its last.
+# The last shot of the turn; then the computer fires four, one a tick (the
+# widget tests count the shots per tick: a screenshot here may come late).
 enemy ${others[2]}
-seen=""
-fired() { seen+=" $(changed "$1")"; [ "${seen##* }" = 4 ]; }
+fired() { [ "$(changed "$1")" = 4 ]; }
 e2e_see cp_turn_done fired ||
-    e2e_fail "the computer's turn changed ${seen##* } cells of the own field, not 4"
-[[ "$seen " =~ \ [123]\  ]] || e2e_fail "the computer's shots did not come one by one (seen:$seen)"
+    e2e_fail "the computer's turn changed $(changed cp_turn_done) cells of the own field, not 4"
 
 # Second turn: the second command vehicle wins at once - in the player's
 # turn, which the clock's next tick opens: a click before it is refused.

@@ -13,9 +13,12 @@ e2e_start_game "$bin" --seed "$seed"
 title=$(e2e_wait_screen ACD_Sub 30) || e2e_fail "no title window"
 e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))
 battle=$(e2e_wait_screen ACD_Main 10) || e2e_fail "no battle window"
+# The deployment open, the window has the battle's size, its menu bar's
+# height included: a row of clicks measured before it would hit the menu.
+e2e_see deploy_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt"
 read -r _ _ _ h < <(e2e_geometry "$battle")
 mb=$((h - 602))
-e2e_see deploy_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt"
+[ "$mb" -gt 0 ] && [ "$mb" -lt 60 ] || e2e_fail "the battle window is $h high"
 for c in 0 1 2; do e2e_click "$battle" $((12 + c * 30 + 15)) $((mb + 318 + 15)); done
 for c in 0 1 2 3; do e2e_click "$battle" $((12 + c * 30 + 15)) $((mb + 318 + 8 * 30 + 15)); done
 

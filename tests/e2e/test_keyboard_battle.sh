@@ -15,6 +15,9 @@ e2e_settle kb_title || e2e_fail "the title is not drawn"
 e2e_key "$title" Return                      # the start button has the focus
 battle=$(e2e_wait_screen ACD_Main 10) || e2e_fail "Enter on the title started nothing"
 xdotool windowfocus --sync "$battle" 2>/dev/null || true
+# The first tick of the computer's clock opens the deployment; by then the
+# window has the battle's size, its menu bar's height included.
+e2e_see kb_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt"
 read -r ox oy w h < <(e2e_geometry "$battle")
 mb=$((h - 602))
 [ "$w" = 809 ] || e2e_fail "battle window is ${w}x${h}"
@@ -27,8 +30,6 @@ enemyFrame() { echo "$((ox + 12 + $1 * 30 + 1)) $((oy + mb + 11 + $2 * 30 + 1))"
 # Bright cursor pixels inside a cell of the enemy field, just within its rim.
 cursorAt() { local v; read -r v < <(e2e_pixels "$1" $((ox + 12 + $2 * 30 + 4)) $((oy + mb + 11 + $3 * 30 + 10))); echo "$v"; }
 
-# The first tick of the computer's clock opens the deployment.
-e2e_see kb_prompt e2e_prompted "$battle" || e2e_fail "no deployment prompt"
 keys Return                                   # before: (9, 4) takes a command vehicle
 keys Return                                   # refused, as a click there is
 to 0 0; keys Return; keys Right Return        # two more command vehicles
