@@ -166,6 +166,10 @@ void ACD_Sub::prepareBattle() {
     }
 }
 
+bool ACD_Sub::BattlePrepared() const {
+    return preparedSteps_ >= kPreparationSteps;
+}
+
 void ACD_Sub::growDrawingSurface(QSize size) {
     // The window's drawing surface is made anew, untouched, the first time
     // the window grows, and its first fill is costly; a larger one is kept

@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "platform/FocusRing.h"
 #include "rules/Shots.h"
@@ -197,8 +201,10 @@ private slots:
             {Qt::Key_PageUp, {0, 0}}, {Qt::Key_Up, {0, 0}},        {Qt::Key_End, {18, 0}},
             {Qt::Key_Right, {18, 0}}, {Qt::Key_PageDown, {18, 8}}, {Qt::Key_Down, {18, 8}},
         };
+        // Every other move from the keypad (Num Lock off), as the same keys.
+        bool keypad = false;
         for (const auto& [k, expected] : moves) {
-            key(battle, k);
+            key(battle, k, (keypad = !keypad) ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(cursorOf(own), expected);
         }
         // Moving is no click.
@@ -225,9 +231,9 @@ private slots:
         QCOMPARE(gs.EventName, std::string(text::kFG_M_Click));
         clickCell(own, 2, 1);
         QCOMPARE(gs.SikiCount_M, Integer(1));
-        for (int c = 3; c <= 4; ++c) {
+        for (int c = 3; c <= 4; ++c) {  // the keypad's Enter
             key(battle, Qt::Key_Right);
-            key(battle, Qt::Key_Enter);
+            key(battle, Qt::Key_Enter, Qt::KeypadModifier);
         }
         QCOMPARE(gs.GamePhase, std::string(text::kCombatDeploy));
         key(battle, Qt::Key_Return);  // the last command vehicle's cell: refused
@@ -452,13 +458,75 @@ private slots:
                  qPrintable(said));
     }
 
+    // The help as a player reads it: the four answers in a table under the
+    // heading of the shots, each beside its own cell picture; its About
+    // button, clicked, opens the About page.
+    void helpShowsTheAnswersAndLeadsToAbout() {
+        StartedGame game(50);
+        SetBoxResponder({});
+        QVERIFY(QTest::qWaitForWindowActive(&game.Window()));
+        auto shown = [](const QString& name) -> QWidget* {
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->isVisible() && (w->objectName() == name || w->windowTitle() == name))
+                    return w;
+            return nullptr;
+        };
+        QStringList answersUnder;  // "heading: words" beside each picture
+        QList<QImage> pictures;
+        QString about;
+        bool read = false;
+        QTimer look;  // the player, looking at whatever box is up
+        connect(&look, &QTimer::timeout, [&] {
+            if (auto* page = qobject_cast<QMessageBox*>(shown("Orvalis について"))) {
+                look.stop();
+                about = page->text();
+                Click(page->button(QMessageBox::Ok));
+                return;
+            }
+            QWidget* help = shown("HowToPlay");
+            if (!help || std::exchange(read, true)) return;
+            QTextDocument* doc = static_cast<QTextBrowser*>(help)->document();
+            QString heading;
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                if (b.blockFormat().headingLevel() > 0) heading = b.text();
+                for (auto f = b.begin(); !f.atEnd(); ++f) {
+                    const QTextCharFormat format = f.fragment().charFormat();
+                    if (!format.isImageFormat()) continue;
+                    pictures << doc->resource(QTextDocument::ImageResource,
+                                              QUrl(format.toImageFormat().name()))
+                                    .value<QImage>();
+                    answersUnder << heading + ": " + b.next().text();
+                }
+            }
+            for (auto* button : help->parentWidget()->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("このゲームについて")) Click(button);
+        });
+        look.start(10);
+        key(QApplication::focusWidget(), Qt::Key_F1);
+        look.stop();
+        QTRY_COMPARE(OpenBoxCount(), 0);
+        QCOMPARE(answersUnder, (QStringList{"攻撃: ハズレ", "攻撃: 隣接", "攻撃: 戦闘車ヒット",
+                                            "攻撃: 指令車ヒット"}));
+        for (int i = 0; i < pictures.size(); ++i) {
+            QVERIFY2(!pictures[i].isNull(), qPrintable(answersUnder[i]));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(pictures[i] != pictures[j], qPrintable(answersUnder[i]));
+        }
+        QCOMPARE(about, AboutText());
+    }
+
     void continueAndViewersAnswerTheirKeys() {
         StartedGame game(46, "[CLR]\nCH0=1\nCH1=1\nCH2=1\n");
         GameState& gs = game.State();
 
-        // Continue: Y plays again, N goes back to the title.
+        // Continue: Y and the keypad's Enter play again, N goes back to the title.
         battleInDeployment(game)->Surrender_Click();
         key(&Current<ACD_Continue>(game, ScreenId::ACD_Continue), Qt::Key_Y);
+        QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
+        game.Main_()->CpTurn().stop();
+        game.Main_()->Surrender_Click();
+        key(&Current<ACD_Continue>(game, ScreenId::ACD_Continue), Qt::Key_Enter,
+            Qt::KeypadModifier);
         QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
         game.Main_()->CpTurn().stop();
         game.Main_()->Surrender_Click();
@@ -491,7 +559,8 @@ private slots:
         // In a game, viewer A's Enter is the next stage.
         ACD_Main* battle = battleInDeployment(game);
         battle->SetEvent(text::kPLAYER_Win);
-        key(&Current<ACD_OmakeCG0A>(game, ScreenId::ACD_OmakeCG0A), Qt::Key_Enter);
+        key(&Current<ACD_OmakeCG0A>(game, ScreenId::ACD_OmakeCG0A), Qt::Key_Enter,
+            Qt::KeypadModifier);
         QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
         QCOMPARE(gs.StageIndex, Integer(1));
         game.Main_()->CpTurn().stop();
