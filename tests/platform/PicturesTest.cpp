@@ -30,7 +30,7 @@ QByteArray bitmapBytes(int width, int height, QColor color = Qt::darkGreen) {
     return bytes;
 }
 
-// A bitmap file of one kind, written byte by byte, 8 x 4 pixels of the
+// A bitmap file of one kind, written byte by byte, 7 x 4 pixels of the
 // colours below; `expected` gets what Windows shows of it.
 struct BmpKind {
     const char* name;
@@ -39,10 +39,11 @@ struct BmpKind {
     int compression;  // 0 plain, 1 RLE8, 2 RLE4, 3 bit fields
     bool topDown = false;
     bool rgb565 = false;
+    bool fullPalette = false;  // no count of colours: as many as the bits allow
 };
 // The first colour is what skipped pixels of a run-length bitmap show.
 const QRgb kColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(0, 0, 0)};
-constexpr int kW = 8, kH = 4;
+constexpr int kW = 7, kH = 4;  // rows padded to 4 bytes, runs to 2
 
 QByteArray bitmapOfKind(const BmpKind& k, QImage& expected) {
     auto put = [](QByteArray& out, quint32 v, int bytes) {
@@ -70,6 +71,7 @@ QByteArray bitmapOfKind(const BmpKind& k, QImage& expected) {
                 four ? quint32(index(x, kH - 1) << 4 | index(x + 1, kH - 1))
                      : quint32(index(x, kH - 1)),
                 1);
+        if (pixels.size() % 2) put(pixels, 0, 1);
         put(pixels, 0, 2);  // end of line
         run(0, 1);
         run(1, 1);
@@ -117,7 +119,7 @@ QByteArray bitmapOfKind(const BmpKind& k, QImage& expected) {
         put(info, quint32(k.header), 4), put(info, kW, 4), put(info, k.topDown ? -kH : kH, 4);
         put(info, 1, 2), put(info, quint32(k.bits), 2), put(info, quint32(k.compression), 4);
         put(info, quint32(pixels.size()), 4), put(info, 2835, 4), put(info, 2835, 4);
-        put(info, quint32(colours), 4), put(info, 0, 4);
+        put(info, quint32(k.fullPalette ? 0 : colours), 4), put(info, 0, 4);
         if (masks || k.header > 40) put(info, red, 4), put(info, green, 4), put(info, 0x1f, 4);
         if (k.header > 40) {
             put(info, 0, 4);           // alpha mask
@@ -126,7 +128,7 @@ QByteArray bitmapOfKind(const BmpKind& k, QImage& expected) {
         }
     }
     // The old header has no count of colours: its palette is always full.
-    const int entries = k.header == 12 && colours ? 1 << k.bits : colours;
+    const int entries = (k.header == 12 || k.fullPalette) && colours ? 1 << k.bits : colours;
     for (int i = 0; i < entries; ++i)
         put(info, i < colours ? kColours[i] & 0xffffff : 0, k.header == 12 ? 3 : 4);
     QByteArray file("BM");
@@ -194,6 +196,7 @@ private slots:
             {"16-bit-565-fields-v4-top-down", 108, 16, 3, true, true},
             {"rle8-with-skips", 40, 8, 1},
             {"rle4-with-skips", 40, 4, 2},
+            {"rle8-full-palette", 40, 8, 1, false, false, true},
         };
         for (const BmpKind& k : kinds) {
             QImage expected;

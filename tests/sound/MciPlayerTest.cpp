@@ -160,6 +160,26 @@ TEST_F(DiskAudioTest, ReplayedEffectRestartsFromItsBeginningWithoutOverlapping) 
     EXPECT_EQ(last, kFirst + kFrames - 1) << "the replay played to its end";
 }
 
+TEST_F(DiskAudioTest, MusicPlayedAgainStartsOverWhilePlayingAndAfterItsEnd) {
+    const long whole = static_cast<long>(3.05 * kRate);  // long enough to be read as it plays
+    const std::string wav = Wave("music.wav", Constant(1500, 3.05));
+    {
+        MciPlayer p;
+        ASSERT_EQ(Cmd(p, "open " + Q(wav)), kMciOk);
+        ASSERT_EQ(Cmd(p, "play " + Q(wav)), kMciOk);
+        ASSERT_TRUE(WaitUntil([&] { return Contains(ReadLeft(Out()), 1500); }));
+        for (int again = 0; again < 2; ++again) {  // while it plays, then once it has ended
+            ASSERT_EQ(Cmd(p, "play " + Q(wav)), kMciOk);
+            ASSERT_TRUE(
+                WaitUntil([&] { return Mode(p, wav) == "stopped"; }, std::chrono::seconds(20)));
+        }
+    }
+    const Samples out = ReadLeft(Out());
+    const long heard = std::count(out.begin(), out.end(), 1500);
+    EXPECT_GT(heard, 2 * whole) << "a part, then twice the whole";
+    EXPECT_LT(heard, 3 * whole);
+}
+
 TEST_F(DiskAudioTest, ReopeningAReplacedFilePlaysItsNewContent) {
     const std::string wav = Wave("swap.wav", Constant(500, 0.05));
     {
