@@ -136,4 +136,18 @@ TEST(AssetFiles, EnglishPicturesMatchTheirJapaneseOnes) {
     EXPECT_GT(count, 0);
 }
 
+// The executable's icon: each entry of the .ico is its own PNG at its size.
+TEST(AssetFiles, WindowsIconHoldsEverySizeAsItsOwnPicture) {
+    const auto d = readAll(ORVALIS_ICO);
+    ASSERT_GE(d.size(), 6u);
+    ASSERT_EQ(le16(d, 4), 6);
+    for (size_t i = 0; i < 6; ++i) {
+        const size_t at = le32(d, 18 + 16 * i), size = le32(d, 14 + 16 * i);
+        ASSERT_LE(at + size, d.size());
+        ASSERT_EQ(std::memcmp(d.data() + at + 1, "PNG", 3), 0);
+        const unsigned side = d[6 + 16 * i] ? d[6 + 16 * i] : 256;       // 0 stands for 256
+        EXPECT_EQ(d[at + 18] << 8 | d[at + 19], side) << "entry " << i;  // the PNG's width
+    }
+}
+
 }  // namespace
