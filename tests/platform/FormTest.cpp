@@ -6,9 +6,11 @@
 #include <QtTest>
 
 #include "assets/Layouts.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
+#include "platform/Twips.h"
 
 using namespace orv;
 using namespace orv::ui;
@@ -74,6 +76,20 @@ private slots:
         const QImage client = form.Client()->grab().toImage();
         for (QPoint p : {QPoint(2, 2), QPoint(600, 300), QPoint(808, 601)})
             QCOMPARE(client.pixelColor(p), picture.pixelColor(p));
+    }
+
+    // A caption longer than its label is set in the largest size that fits.
+    void aLongCaptionTakesTheLargestSizeThatFits() {
+        const char* text = "Surrender the battle";
+        QFont smaller = GameFont(9, false);
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        const int width = QFontMetrics(smaller).horizontalAdvance(QString::fromUtf8(text));
+        const assets::ControlSpec label{
+            "Caption", -1, assets::ControlKind::Label, 0, 0, Twips(width), 300, nullptr, text};
+        QWidget parent;
+        const Controls controls(&parent,
+                                {"Test", 0, 0, 9000, 6000, nullptr, assets::kNoColor, {&label, 1}});
+        QCOMPARE(controls.As<QLabel>("Caption")->font().pixelSize(), smaller.pixelSize());
     }
 
     void unloadCanBeCancelled() {
