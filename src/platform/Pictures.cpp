@@ -63,14 +63,20 @@ QImage sharedCell(const QImage& picture, QRect area) {
 
 QPixmap StoredPixmap(const char* id) {
     const QString name = QString::fromUtf8(id) + QStringLiteral(".bmp");
+    // Read once per language: every screen made anew shares the same
+    // picture, and so the same picture at the game's scale.
+    // Never destroyed: a pixmap must not outlive the application object.
+    static auto& kept = *new std::map<QString, QPixmap>;
+    const bool english = CurrentLanguage() == Language::English;
+    const QString key = (english ? QStringLiteral("en/") : QString()) + name;
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
-    if (CurrentLanguage() == Language::English) {
-        QPixmap english(QStringLiteral(":/stored/en/") + name);
-        if (!english.isNull()) return english;
-    }
-    QPixmap pixmap(QStringLiteral(":/stored/") + name);
+    QPixmap pixmap;
+    if (english) pixmap = QPixmap(QStringLiteral(":/stored/en/") + name);
+    if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/stored/") + name);
     if (pixmap.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
+    kept[key] = pixmap;
     return pixmap;
 }
 
