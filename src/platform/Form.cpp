@@ -104,7 +104,7 @@ bool LastPressWasKey() {
 }
 
 Form::Form(const assets::ScreenSpec& spec, GameWindow* window)
-    : QWidget(window), spec_(spec), place_(Px(spec.left), Px(spec.top)) {
+    : QWidget(window), spec_(spec), place_(PlacePx(spec.left), PlacePx(spec.top)) {
     setObjectName(QString::fromUtf8(spec.name));
     // Shown by the window, not by being created.
     if (window) hide();
@@ -154,16 +154,16 @@ void Form::SetPlace(QPoint pos) {
 }
 
 int Form::Top() const {
-    return Twips(Place().y());
+    return PlaceTwips(Place().y());
 }
 int Form::Left() const {
-    return Twips(Place().x());
+    return PlaceTwips(Place().x());
 }
 void Form::SetTop(int twips) {
-    SetPlace({Place().x(), Px(twips)});
+    SetPlace({Place().x(), PlacePx(twips)});
 }
 void Form::SetLeft(int twips) {
-    SetPlace({Px(twips), Place().y()});
+    SetPlace({PlacePx(twips), Place().y()});
 }
 
 void Form::ShowForm() {

@@ -181,18 +181,21 @@ void GameWindow::SetFullScreen(bool on) {
     if (on == fullScreen_) return;
     if (on) {
         normalPlace_ = geometry().topLeft();
+        normalScale_ = GameScale();
         fullScreen_ = true;
+        HoldPlaceScale(true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (isVisible()) showFullScreen();
         fitScale();
     } else {
         fullScreen_ = false;
+        HoldPlaceScale(false);
         if (isVisible()) showNormal();
         if (fitting_)
             fitScale();
         else
-            SetGameScale(1.0);
+            SetGameScale(normalScale_);
         if (current_) holdSize(current_->size());
         centreContent();
         setGeometry(QRect(normalPlace_, size()));

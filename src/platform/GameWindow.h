@@ -88,7 +88,8 @@ private:
     bool fitting_ = false;
     double wantedScale_ = 0;
     bool fullScreen_ = false;
-    QPoint normalPlace_;         // the window's place while in fullscreen
+    QPoint normalPlace_;  // the window's place and scale while in fullscreen
+    double normalScale_ = 1;
     double menuBarDesign_ = 22;  // design pixels kept for a screen's menu bar
     QList<QMetaObject::Connection> screenWatch_;
 

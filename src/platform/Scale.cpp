@@ -9,6 +9,8 @@ namespace orv::ui {
 namespace {
 
 double scale = 1.0;
+double placeScale = 1.0;
+bool placeHeld = false;
 double desktopFactor = 1.0;
 
 bool fits(double s, QSize available, QSizeF design, QMargins frame) {
@@ -25,9 +27,19 @@ double GameScale() {
 
 void SetGameScale(double s) {
     s = std::clamp(s, kMinScale, kMaxScale);
+    if (!placeHeld) placeScale = s;
     if (s == scale) return;
     scale = s;
     emit ScaleEvents::Instance().changed();
+}
+
+double PlaceScale() {
+    return placeScale;
+}
+
+void HoldPlaceScale(bool hold) {
+    placeHeld = hold;
+    if (!hold) placeScale = scale;
 }
 
 ScaleEvents& ScaleEvents::Instance() {

@@ -24,6 +24,12 @@ double GameScale();
 // controls and its grids lay themselves out anew on ScaleEvents::changed.
 void SetGameScale(double scale);
 
+// The scale of the screens' places on the desktop (Top and Left in twips):
+// the game's scale in a window. Fullscreen holds it where the window had it,
+// so the places the screens pass on mean the same on the way back.
+double PlaceScale();
+void HoldPlaceScale(bool hold);
+
 class ScaleEvents : public QObject {
     Q_OBJECT
 public:

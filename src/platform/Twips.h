@@ -18,6 +18,14 @@ inline int Px(int twips) {
 inline int Twips(int px) {
     return static_cast<int>(std::lround(px * kTwipsPerPixel / GameScale()));
 }
+// The same for the screens' places on the desktop.
+inline int PlacePx(int twips) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(twips) * PlaceScale() / kTwipsPerPixel));
+}
+inline int PlaceTwips(int px) {
+    return static_cast<int>(std::lround(px * kTwipsPerPixel / PlaceScale()));
+}
 // Design pixels (pictures, pens, margins) to the window's pixels.
 inline int ScaledPx(double designPx) {
     return static_cast<int>(std::lround(designPx * GameScale()));
