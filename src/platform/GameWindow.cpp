@@ -159,7 +159,9 @@ void GameWindow::keepOnScreen() {
         frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                          f.bottom() - g.bottom());
     }
-    const QRect client = geometry();
+    // Room for the largest screen, so a change of screen never moves the window.
+    const QSize need = size().expandedTo((designSize() * GameScale()).toSize());
+    const QRect client(geometry().topLeft(), need);
     QPoint to = client.topLeft();
     to.setX(std::max(area.left() + frame.left(),
                      std::min(to.x(), area.right() + 1 - frame.right() - client.width())));

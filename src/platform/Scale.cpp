@@ -1,6 +1,7 @@
 #include "platform/Scale.h"
 
 #include <QCache>
+#include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -67,10 +68,12 @@ void SetDesktopFactor(double factor) {
 }
 
 double DesktopScale(const QScreen* screen) {
-    if (!screen) return desktopFactor;
+    // On Wayland the compositor's scale is the surface's pixel ratio, which
+    // the platform applies under the game's scale; its DPI is the monitor's
+    // physical one, no choice of the player's.
+    if (!screen || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return desktopFactor;
     const double dpi = screen->logicalDotsPerInch();
-    // A platform ratio of its own (Wayland's buffer scale) is applied
-    // under the game's scale by the platform itself.
     const double s = (dpi > 0 ? dpi / 96.0 : 1.0) * desktopFactor;
     // Desktops offer their scales in steps of 1/8 at the finest.
     return std::round(s * 8) / 8;

@@ -8,7 +8,7 @@ game="$1"
 source "${ORVALIS_E2E_LIB:-$(dirname "$0")/lib.sh}"
 export E2E_SCREEN=1920x1080
 scale=1.5
-[ -n "$E2E_TRACE" ] && set -x
+[ -n "${E2E_TRACE:-}" ] && set -x
 
 e2e_start_x
 echo 'Xft.dpi: 144' | xrdb -merge
