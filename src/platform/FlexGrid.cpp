@@ -244,7 +244,7 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
                 const QSize want(int(std::lround(ScaledPx(cl.picture.width()) * ratio)),
                                  int(std::lround(ScaledPx(cl.picture.height()) * ratio)));
                 if (cl.scaled.size() != want) {
-                    cl.scaled = SharpScaled(cl.picture, want);
+                    cl.scaled = SharpScaledKept(cl.picture, want);
                     if (cl.scaled.devicePixelRatio() != ratio) cl.scaled.setDevicePixelRatio(ratio);
                 }
                 p.drawImage(content.topLeft(), cl.scaled);

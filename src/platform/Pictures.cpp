@@ -1,9 +1,11 @@
 #include "platform/Pictures.h"
 
+#include <QCache>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -143,7 +145,22 @@ QImage PreparePicture(const QString& path, QSize atLeast) {
     return image;
 }
 
+QImage PreparedPicture(const QString& path) {
+    const auto kept = prepared().find(path);
+    if (kept == prepared().end() || stampOf(path) != kept->second.stamp) return {};
+    return kept->second.image;
+}
+
 std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {
+    struct Cut {
+        qint64 key;
+        int cols, rows;
+        std::vector<QImage> cells;
+    };
+    // Never destroyed: images must not outlive the application object.
+    static auto& cuts = *new std::deque<Cut>;
+    for (const Cut& cut : cuts)
+        if (cut.key == picture.cacheKey() && cut.cols == cols && cut.rows == rows) return cut.cells;
     PictureStrip strip;
     strip.SetCols(cols);
     strip.SetRows(rows);
@@ -159,7 +176,18 @@ std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {
     for (int i = 0; i < cols * rows; ++i)
         cells.push_back(share ? sharedCell(picture, {(i % cols) * w, (i / cols) * h, w, h})
                               : strip.GraphicCell(i));
+    cuts.push_front({picture.cacheKey(), cols, rows, cells});
+    if (cuts.size() > 8) cuts.pop_back();
     return cells;
+}
+
+QPixmap PixmapOf(const QImage& image) {
+    static auto& kept = *new QCache<qint64, QPixmap>(16 * 1024 * 1024);
+    if (const QPixmap* pixmap = kept.object(image.cacheKey())) return *pixmap;
+    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
+    const QPixmap result = *pixmap;
+    kept.insert(image.cacheKey(), pixmap, std::max<qsizetype>(1, image.sizeInBytes()));
+    return result;
 }
 
 }  // namespace orv::ui

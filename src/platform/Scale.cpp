@@ -94,11 +94,24 @@ QImage SharpScaled(const QImage& picture, QSize target) {
         .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage SharpScaledKept(const QImage& picture, QSize target) {
+    if (picture.isNull() || picture.size() == target) return picture;
+    using Key = QPair<qint64, qint64>;
+    // Never destroyed, as above; the cost is the pixels' bytes.
+    static auto& cache = *new QCache<Key, QImage>(32 * 1024 * 1024);
+    const Key key(picture.cacheKey(), (qint64(target.width()) << 32) | target.height());
+    if (const QImage* kept = cache.object(key)) return *kept;
+    auto* scaled = new QImage(SharpScaled(picture, target));
+    const QImage result = *scaled;
+    cache.insert(key, scaled, std::max<qsizetype>(1, scaled->sizeInBytes()));
+    return result;
+}
+
 QPixmap SharpScaledPixmap(const QPixmap& picture, QSize target) {
     if (picture.isNull() || picture.size() == target) return picture;
     // Keyed by the picture and the size: a picture that changes is a new key.
     // Never destroyed: a pixmap must not outlive the application object.
-    static auto& cache = *new QCache<QString, QPixmap>(64 * 1024 * 1024);
+    static auto& cache = *new QCache<QString, QPixmap>(32 * 1024 * 1024);
     const QString key =
         QStringLiteral("%1:%2x%3").arg(picture.cacheKey()).arg(target.width()).arg(target.height());
     if (const QPixmap* kept = cache.object(key)) return *kept;

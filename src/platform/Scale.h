@@ -58,6 +58,9 @@ void SetDesktopFactor(double factor);
 // next whole factor without smoothing, then smoothed down to the target, so
 // no pixel comes out in two sizes and nothing blurs more than it must.
 QImage SharpScaled(const QImage& picture, QSize target);
+// The same, remembered by the picture's key and the size: a picture shown
+// again (a field's cell in the next battle) is scaled once.
+QImage SharpScaledKept(const QImage& picture, QSize target);
 // The same for a pixmap, remembered by the pixmap's key and size: the
 // pictures of a screen are scaled once per scale, not once per paint.
 QPixmap SharpScaledPixmap(const QPixmap& picture, QSize target);

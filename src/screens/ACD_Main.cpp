@@ -543,8 +543,8 @@ void ACD_Main::ShowFace(int cell) {
         PictureCells(PicClipChara.Picture(), PicClipChara.Cols(), PicClipChara.Rows());
     // A face outside the strip stops the game, as it always has.
     const bool known = cell >= 0 && cell < static_cast<int>(faces.size());
-    CharaImg()->setPixmap(QPixmap::fromImage(known ? faces[static_cast<size_t>(cell)]
-                                                   : PicClipChara.GraphicCell(cell)));
+    CharaImg()->setPixmap(
+        PixmapOf(known ? faces[static_cast<size_t>(cell)] : PicClipChara.GraphicCell(cell)));
     const char* face = cell == 1   ? access::kFaceAngry
                        : cell == 2 ? access::kFaceSmiling
                                    : access::kFaceNormal;
