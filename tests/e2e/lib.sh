@@ -21,7 +21,7 @@ e2e_start_x() {
         if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
             # -noreset: a game that quits must not take the server down with it
             # for the moment the next game connects.
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+            Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
             E2E_XVFB_PID=$!
             export DISPLAY=":$n"
             local i
@@ -42,8 +42,22 @@ e2e_start_x() {
     e2e_fail "could not start Xvfb"
 }
 
+# openbox on the private server, once it manages windows.
+E2E_WM_PID=""
+e2e_start_wm() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    E2E_WM_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    e2e_fail "openbox did not start"
+}
+
 e2e_cleanup() {
     rm -f "$E2E_HOME_FILE"
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_GAME_PID" ] && kill "$E2E_GAME_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true

@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 
 #include "platform/FocusRing.h"
+#include "platform/Scale.h"
+#include "platform/Twips.h"
 #include "rules/Shots.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Continue.h"
@@ -395,6 +397,75 @@ private slots:
         key(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(asked, 2);
         QTRY_COMPARE(OpenBoxCount(), 0);
+    }
+
+    // F11 and Alt+Enter switch to fullscreen and back at any moment: the
+    // battle, its cursor and a box open over it come through both changes,
+    // the box keeping the keys; the screen is scaled to fit, centred, and
+    // clicks and the cells' places for screen readers follow; back in the
+    // window, the game stands where it stood at its size. The choice is kept.
+    void fullScreenKeepsTheGame() {
+        StartedGame game(53);
+        SetBoxResponder({});
+        GameWindow& window = game.Window();
+        ACD_Main* battle = battleInDeployment(game);
+        battle->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Place(*battle, 1500, 3000);
+        const QRect placed = window.geometry();
+        cursorTo(battle, battle->FG_M(), 4, 2);
+
+        key(battle, Qt::Key_F11);
+        QVERIFY(window.FullScreen());
+        QTRY_VERIFY(window.windowState() & Qt::WindowFullScreen);
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+        // As large as the screen allows, its shape kept (the offscreen
+        // screen is smaller than the battle: it shrinks).
+        const double fill = GameScale();
+        QVERIFY(fill != 1.0);
+        QVERIFY(window.rect().contains(battle->geometry()));
+        QVERIFY(std::max(double(battle->width()) / window.width(),
+                         double(battle->height()) / window.height()) > 0.97);
+        QCOMPARE(VisibleScreens(), QStringList{"ACD_Main"});  // centred, the same battle
+        QCOMPARE(game.Main_(), battle);
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(4, 2));
+        // The screen keeps the window's place for the way back.
+        QCOMPARE(battle->Top(), 1500);
+        QCOMPARE(battle->Left(), 3000);
+        QVERIFY(game.settings.Lines().contains(QStringLiteral("FullScreen=1")));
+
+        // A click on a cell as drawn places a vehicle there; the cell's place
+        // for screen readers is where it is drawn.
+        FlexGrid* own = battle->FG_M();
+        QVERIFY(std::abs(own->CellRect(7, 5).width() + own->DrawnLineWidth() - 30 * fill) <= 1);
+        clickCell(own, 7, 5);
+        QCOMPARE(battle->Engine().gs.Board_M(7, 5), std::string(text::kCommandUnit));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(own);
+        QCOMPARE(table->child(5 * 19 + 7)->rect().topLeft(),
+                 own->mapToGlobal(own->CellRect(7, 5).topLeft()));
+
+        // The quit question open: Alt+Enter goes back to the window, the box
+        // stays over the battle with the keys, and Escape answers it.
+        bool boxKept = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_COMPARE(OpenBoxCount(), 1);
+            QWidget* boxKeys = QApplication::focusWidget();
+            key(boxKeys, Qt::Key_Return, Qt::AltModifier);
+            boxKept = !window.FullScreen() && OpenBoxCount() == 1 &&
+                      QApplication::focusWidget() == boxKeys;
+            key(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        key(battle, Qt::Key_Escape);
+        QVERIFY(boxKept);
+        QCOMPARE(OpenBoxCount(), 0);
+        QCOMPARE(GameScale(), 1.0);
+        QTRY_COMPARE(window.geometry(), placed);
+        QCOMPARE(VisibleScreens(), QStringList{"ACD_Main"});
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(4, 2));
+        QVERIFY(game.settings.Lines().contains(QStringLiteral("FullScreen=0")));
+        // The keys are the battle's again.
+        key(battle, Qt::Key_Right);
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(5, 2));
     }
 
     // F1 on every screen opens the help, once; Escape closes it, and the
