@@ -163,6 +163,9 @@ private slots:
         const QRect plain = grid.CellRect(3, 1);
         QCOMPARE(shot.pixelColor(plain.topLeft()), sprite);
         QCOMPARE(shot.pixelColor(grid.CellRect(4, 1).center()), QColor(Qt::white));
+        // A shot changes the picture: the new one shows.
+        grid.SetCellPicture(filled({30, 30}, Qt::blue));
+        QCOMPARE(grid.grab().toImage().pixelColor(plain.center()), QColor(Qt::blue));
     }
 
     void changingACellRepaintsOnlyThatCell() {
