@@ -466,6 +466,11 @@ private slots:
         // The keys are the battle's again.
         key(battle, Qt::Key_Right);
         QCOMPARE(cursorOf(battle->FG_M()), QPoint(5, 2));
+        // Alt with the keypad's Enter switches as well.
+        key(battle, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+        QVERIFY(window.FullScreen());
+        key(battle, Qt::Key_F11);
+        QVERIFY(!window.FullScreen());
     }
 
     // F1 on every screen opens the help, once; Escape closes it, and the
