@@ -66,13 +66,16 @@ QImage sharedCell(const QImage& picture, QRect area) {
 
 QPixmap StoredPixmap(const char* id) {
     const QString name = QString::fromUtf8(id) + QStringLiteral(".bmp");
+    // Read past the pixmap cache: a screen's pictures go with the screen,
+    // instead of staying in the cache for the rest of the run.
+    auto read = [](const QString& path) { return QPixmap::fromImage(QImage(path)); };
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
     if (CurrentLanguage() == Language::English) {
-        QPixmap english(QStringLiteral(":/stored/en/") + name);
+        QPixmap english = read(QStringLiteral(":/stored/en/") + name);
         if (!english.isNull()) return english;
     }
-    QPixmap pixmap(QStringLiteral(":/stored/") + name);
+    QPixmap pixmap = read(QStringLiteral(":/stored/") + name);
     if (pixmap.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
     return pixmap;
 }
