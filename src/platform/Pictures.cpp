@@ -97,13 +97,8 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
 
     // The kinds Windows draws otherwise than the image reader are decoded
     // here; the reader takes every other, from the file itself.
-    // A bitmap goes straight to the reader's own bitmap handler; anything
-    // else is told by its contents, which loads every image plugin to ask.
     QImageReader reader;
-    if (needed > 0)
-        reader.setFormat("bmp");
-    else
-        reader.setDecideFormatFromContent(true);
+    reader.setDecideFormatFromContent(true);
     QBuffer buffer;
     if (DecodedHere(reinterpret_cast<const unsigned char*>(head.constData()),
                     std::size_t(head.size()))) {
