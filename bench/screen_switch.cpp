@@ -2,7 +2,9 @@
 // new screen painted (title -> battle, battle -> title), and resident memory
 // over 200 trips title -> battle -> title. The first click comes once the
 // title has been painted and idle for a second, as a player's would; the
-// first trip and the first 20 are told apart from the rest.
+// first trip and the first 20 are told apart from the rest. As the game
+// does, the screens come at the desktop's scale (Xft.dpi) or --scale F, in
+// a window or with --fullscreen.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,11 +12,14 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "BenchKit.h"
+#include "platform/GameWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/Scale.h"
 #include "screens/ACD_Main.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
@@ -33,10 +38,21 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    double scale = 0;
+    bool fullScreen = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--scale" && i + 1 < argc) scale = std::atof(argv[++i]);
+        if (QByteArray(argv[i]) == "--fullscreen") fullScreen = true;
+    }
     SetBoxResponder([](const QString&, const QString&, BoxButtons) { return BoxAnswer::Ok; });
     GameApp game(7);
+    game.Window().FitToScreen(scale);
+    game.Window().SetFullScreen(fullScreen);
     game.Main();
+    std::printf("scale %.3f%s\n", GameScale(), fullScreen ? ", fullscreen" : "");
     ACD_Sub& sub = game.Sub();
     PaintWatch titlePaint;
     sub.installEventFilter(&titlePaint);

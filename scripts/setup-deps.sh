@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick
   openbox weston qt6-wayland python3
   dpkg-dev desktop-file-utils appstream lintian
   dbus-daemon at-spi2-core python3-pyatspi

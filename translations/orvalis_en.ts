@@ -264,6 +264,10 @@
         <translation>Open this help</translation>
     </message>
     <message>
+        <source>全画面表示とウィンドウを切り替える</source>
+        <translation>Switch between fullscreen and a window</translation>
+    </message>
+    <message>
         <source>ボタンとオプションを移る</source>
         <translation>Move between the buttons and options</translation>
     </message>

@@ -9,7 +9,7 @@ namespace orv::app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: orvalis [--seed N] [--lang ja|en]\n"
+    "Usage: orvalis [--seed N] [--lang ja|en] [--scale F] [--fullscreen | --window]\n"
     "       orvalis --help | --version\n"
     "A war game for one player: hide your vehicles on a 19 x 9 field and find the\n"
     "computer's before it finds yours.\n"
@@ -22,6 +22,11 @@ constexpr const char* kUsage =
 #else
     "              Japanese for a Japanese or the C locale, English for any other\n"
 #endif
+    "  --scale F   draw the game F times its size (0.5 to 4, e.g. 1.5) instead of\n"
+    "              at the desktop's scale; never larger than the screen can show\n"
+    "  --fullscreen, --window\n"
+    "              start in fullscreen or in a window (F11 or Alt+Enter switches\n"
+    "              in the game, and the game keeps the last choice)\n"
     "  --help      show this help and end\n"
     "  --version   show the game's version and end\n"
     "\n"
@@ -46,6 +51,22 @@ std::optional<std::uint32_t> seedValue(std::string_view text) {
     }
     if (value > 0xFFFFFFFFu) return std::nullopt;
     return std::uint32_t(value);
+}
+
+// A scale from 0.5 to 4 in plain decimal notation ("1.5", "2"), and nothing else.
+std::optional<double> scaleValue(std::string_view text) {
+    if (text.empty() || text.size() > 8) return std::nullopt;
+    int dots = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    if (dots > 1 || text.front() == '.' || text.back() == '.') return std::nullopt;
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!(value >= 0.5 && value <= 4.0)) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -80,6 +101,17 @@ CommandLine ReadCommandLine(int argc, char** argv, std::FILE* out, std::FILE* er
                 break;
             }
             line.language = value == "en" ? "en" : "ja";
+        } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+            const bool joined = arg != "--scale";
+            const std::string_view value =
+                joined ? arg.substr(8) : (i + 1 < argc ? std::string_view(argv[++i]) : "");
+            line.scale = scaleValue(value);
+            if (!line.scale) {
+                line.exitStatus = refuse(err, "--scale needs a number from 0.5 to 4, not ", value);
+                break;
+            }
+        } else if (arg == "--fullscreen" || arg == "--window") {
+            line.fullScreen = arg == "--fullscreen";
         } else {
             line.exitStatus = refuse(err, "unknown option ", arg);
         }

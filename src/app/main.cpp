@@ -4,8 +4,10 @@
 
 #include "app/Answers.h"
 #include "app/CommandLine.h"
+#include "platform/GameWindow.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
+#include "platform/Scale.h"
 #include "screens/GameApp.h"
 
 int main(int argc, char** argv) {
@@ -19,9 +21,14 @@ int main(int argc, char** argv) {
     }
     if (!orv::app::DisplayToOpen(stderr)) return 1;
 
-    // Whole scale factors keep the pixel art crisp on high-DPI screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The game scales itself (platform/Scale.h): its pictures are drawn for
+    // the screen's pixels, and the scale is chosen to fit the screen. Qt's
+    // own scaling is left off; a scale the player asked Qt for is the
+    // game's to apply.
+    if (const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); asked > 0)
+        orv::ui::SetDesktopFactor(asked);
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     orv::ui::ChooseWindowSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvalis"));
@@ -36,6 +43,8 @@ int main(int argc, char** argv) {
                                                  : orv::ui::LanguageOfLocale());
 
     orv::ui::GameApp game(line.seed);
+    game.Window().FitToScreen(line.scale.value_or(0));
+    game.ChooseFullScreen(line.fullScreen);
     game.Main();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 
@@ -47,10 +48,27 @@ QFont GameFont(int points, bool bold) {
     QFont font;
     font.setFamilies(GameFontFamilies() << QStringLiteral("sans-serif"));
     // Points at 96 dpi, fixed in pixels so the layout does not depend on the
-    // display's idea of its resolution.
-    font.setPixelSize(points * 96 / 72);
+    // display's idea of its resolution, and grown with the game's scale.
+    font.setPixelSize(std::max(1, ScaledPx(points * 96 / 72)));
     font.setBold(bold);
     return font;
+}
+
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    const QPixmap picture = pixmap();
+    if (picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QSize logical =
+        hasScaledContents() ? size() : QSize(ScaledPx(picture.width()), ScaledPx(picture.height()));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap scaled = SharpScaledPixmap(picture, QSize(int(std::lround(logical.width() * ratio)),
+                                                      int(std::lround(logical.height() * ratio))));
+    if (scaled.devicePixelRatio() != ratio) scaled.setDevicePixelRatio(ratio);
+    QPainter(this).drawPixmap(0, 0, scaled);
 }
 
 namespace {
@@ -67,8 +85,36 @@ void narrowToFit(QLabel* label, int width) {
     label->setFont(font);
 }
 
-QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
+// Geometry and font at the game's scale: on creation and whenever it changes.
+void placeControl(QWidget* w, const ControlSpec& c) {
     const QRect rect = PxRect(c.left, c.top, c.width, c.height);
+    switch (c.kind) {
+        case ControlKind::Label: {
+            auto* label = static_cast<QLabel*>(w);
+            label->setFont(GameFont(c.fontPoints ? c.fontPoints : 9, c.bold));
+            narrowToFit(label, rect.width());
+            break;
+        }
+        case ControlKind::Line:
+            w->setGeometry(rect.x(), rect.y(), std::max(1, rect.width()),
+                           std::max(1, rect.height()));
+            return;
+        case ControlKind::CheckBox: {
+            // The box grows with the game, as the words drawn beside it do
+            // (13 pixels is the styles' own box at the design's 96 dpi).
+            w->setStyleSheet(GameScale() == 1.0 ? QString()
+                                                : QStringLiteral("QCheckBox::indicator { width: "
+                                                                 "%1px; height: %1px; }")
+                                                      .arg(ScaledPx(13)));
+            break;
+        }
+        default:
+            break;
+    }
+    w->setGeometry(rect);
+}
+
+QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
     QWidget* w = nullptr;
     switch (c.kind) {
         case ControlKind::Button: {
@@ -89,7 +135,7 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
         }
         case ControlKind::Image:
         case ControlKind::PictureBox: {
-            auto* label = new QLabel(parent);
+            auto* label = new PictureLabel(parent);
             if (c.picture) label->setPixmap(StoredPixmap(c.picture));
             label->setScaledContents(c.stretch);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -100,8 +146,6 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
             auto* label = new QLabel(parent);
             if (c.left >= clientWidth) MarkOutOfSight(label);
             label->setText(c.caption ? Tr(c.caption, kCaption) : QString());
-            label->setFont(GameFont(c.fontPoints ? c.fontPoints : 9, c.bold));
-            narrowToFit(label, rect.width());
             label->setAlignment(
                 (c.align == assets::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
                 Qt::AlignVCenter);
@@ -121,15 +165,13 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
             pal.setColor(QPalette::Window, FromBgr(c.foreColor));
             line->setPalette(pal);
             w = line;
-            w->setGeometry(rect.x(), rect.y(), std::max(1, rect.width()),
-                           std::max(1, rect.height()));
             break;
         }
         default:
             return nullptr;
     }
     w->setObjectName(ControlKey(c.name, c.index));
-    if (c.kind != ControlKind::Line) w->setGeometry(rect);
+    placeControl(w, c);
     w->setVisible(c.visible);
     return w;
 }
@@ -137,10 +179,17 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& c, int clientWidth) {
 }  // namespace
 
 Controls::Controls(QWidget* parent, const assets::ScreenSpec& spec) {
+    QList<QPair<QWidget*, const ControlSpec*>> placed;
     for (const ControlSpec& c : spec.controls) {
-        if (QWidget* w = makeControl(parent, c, spec.clientWidth))
+        if (QWidget* w = makeControl(parent, c, spec.clientWidth)) {
             widgets_.insert(ControlKey(c.name, c.index), w);
+            placed.append({w, &c});
+        }
     }
+    // The tables live as long as the program; the widgets as long as `parent`.
+    QObject::connect(&ScaleEvents::Instance(), &ScaleEvents::changed, parent, [placed] {
+        for (const auto& [w, c] : placed) placeControl(w, *c);
+    });
 }
 
 QWidget* Controls::Get(const char* name, int index) const {

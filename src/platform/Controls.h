@@ -4,6 +4,7 @@
 // and picture strips are the screen's own business.
 #include <QFont>
 #include <QHash>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,19 @@ namespace orv::ui {
 // "Name" for a plain control, "Name(2)" for an element of a control array.
 QString ControlKey(const char* name, int index = -1);
 
+// An image or picture box: its picture at the game's scale, drawn over the
+// whole rectangle when the table stretches it.
+class PictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureLabel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The controls of `spec` on `parent`, laid out anew whenever the game's
+// scale changes.
 class Controls {
 public:
     Controls() = default;

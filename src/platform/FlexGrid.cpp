@@ -35,6 +35,22 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     // The cells cover the whole widget; nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallGridAccessibility();
+    connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this, [this] {
+        for (Cell& c : cells_) c.scaled = QImage();
+        updateEdges();
+        if (twips_.isValid())
+            setGeometry(PxRect(twips_.x(), twips_.y(), twips_.width(), twips_.height()));
+        update();
+    });
+}
+
+int FlexGrid::DrawnLineWidth() const {
+    return std::max(1, static_cast<int>(std::floor(GridLineWidth() * GameScale() + 1e-9)));
+}
+
+void FlexGrid::SetTwipsGeometry(int left, int top, int width, int height) {
+    twips_ = QRect(left, top, width, height);
+    setGeometry(PxRect(left, top, width, height));
 }
 
 void FlexGrid::SetRows(int rows) {
@@ -122,9 +138,11 @@ void FlexGrid::updateEdges() {
 }
 
 void FlexGrid::SetWidthTwips(int twips) {
+    twips_.setWidth(twips);
     resize(Px(twips), height());
 }
 void FlexGrid::SetHeightTwips(int twips) {
+    twips_.setHeight(twips);
     resize(width(), Px(twips));
 }
 
@@ -143,6 +161,7 @@ void FlexGrid::SetCellBackColor(Long color) {
 
 void FlexGrid::SetCellPicture(const QImage& picture) {
     cell(col_, row_).picture = picture;
+    cell(col_, row_).scaled = QImage();
     update(outerRect(col_, row_));
 }
 
@@ -190,7 +209,7 @@ QRect FlexGrid::outerRect(int col, int row) const {
 }
 
 QRect FlexGrid::CellRect(int col, int row) const {
-    return outerRect(col, row).adjusted(0, 0, -GridLineWidth(), -GridLineWidth());
+    return outerRect(col, row).adjusted(0, 0, -DrawnLineWidth(), -DrawnLineWidth());
 }
 
 bool FlexGrid::cellAt(QPoint pos, int& col, int& row) const {
@@ -204,6 +223,9 @@ bool FlexGrid::cellAt(QPoint pos, int& col, int& row) const {
 
 void FlexGrid::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const int frame = std::max(1, ScaledPx(kFrameWidth));
+    const int line = std::max(1, ScaledPx(1));
     // Beyond the last column and row: the grid's dark backdrop.
     p.fillRect(event->rect(), kGridLineColor);
     for (int r = 0; r < rows_; ++r) {
@@ -212,36 +234,46 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
             if (!outer.intersects(event->rect())) continue;
             const QRect content = CellRect(c, r);
             if (content.isEmpty()) continue;
-            const Cell& cl = cell(c, r);
+            Cell& cl = cell(c, r);
             const QColor back = cl.backColor >= 0 ? FromBgr(cl.backColor) : QColor(Qt::white);
             p.save();
             p.setClipRect(content);
             p.fillRect(content, back);
-            if (!cl.picture.isNull()) p.drawImage(content.topLeft(), cl.picture);
+            if (!cl.picture.isNull()) {
+                // The picture at the game's scale, made for the device's pixels.
+                const QSize want(int(std::lround(ScaledPx(cl.picture.width()) * ratio)),
+                                 int(std::lround(ScaledPx(cl.picture.height()) * ratio)));
+                if (cl.scaled.size() != want) {
+                    cl.scaled = SharpScaledKept(cl.picture, want);
+                    if (cl.scaled.devicePixelRatio() != ratio) cl.scaled.setDevicePixelRatio(ratio);
+                }
+                p.drawImage(content.topLeft(), cl.scaled);
+            }
             // The sprite covers most of the cell; a rim of the cell's colour
             // keeps the answer readable next to it.
             if (cl.backColor >= 0) {
-                const int f = kFrameWidth;
+                const int f = frame;
                 p.fillRect(content.x(), content.y(), content.width(), f, back);
                 p.fillRect(content.x(), content.bottom() - f + 1, content.width(), f, back);
                 p.fillRect(content.x(), content.y(), f, content.height(), back);
                 p.fillRect(content.right() - f + 1, content.y(), f, content.height(), back);
             }
             if (CursorDrawn() && c == cursorCol_ && r == cursorRow_) {
-                const QRect inner =
-                    content.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
-                p.setPen(Qt::NoPen);
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(kCursorDark, 1));
-                p.drawRect(inner.adjusted(0, 0, -1, -1));
-                p.setPen(QPen(kCursorBright, 1));
+                // Rings of whole pixels, `line` wide each, drawn as filled bands.
+                const QRect inner = content.adjusted(frame, frame, -frame, -frame);
+                auto ring = [&](const QRect& r, const QColor& colour) {
+                    p.fillRect(r.x(), r.y(), r.width(), line, colour);
+                    p.fillRect(r.x(), r.bottom() - line + 1, r.width(), line, colour);
+                    p.fillRect(r.x(), r.y(), line, r.height(), colour);
+                    p.fillRect(r.right() - line + 1, r.y(), line, r.height(), colour);
+                };
+                ring(inner, kCursorDark);
                 for (int i = 1; i <= kCursorWidth; ++i)
-                    p.drawRect(inner.adjusted(i, i, -1 - i, -1 - i));
+                    ring(inner.adjusted(i * line, i * line, -i * line, -i * line), kCursorBright);
             }
             if (!cl.text.isEmpty()) {
                 QFont font = this->font();
-                font.setPixelSize(
-                    std::max(1, static_cast<int>(std::lround(cl.fontSize * 96 / 72))));
+                font.setPixelSize(std::max(1, ScaledPx(cl.fontSize * 96 / 72)));
                 p.setFont(font);
                 p.setPen(Qt::black);
                 p.drawText(content, Qt::AlignCenter, cl.text);

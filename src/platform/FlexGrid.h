@@ -32,10 +32,15 @@ public:
     int RowHeight(int row) const;  // twips
     void SetColWidth(int col, int twips);
     void SetRowHeight(int row, int twips);
-    int GridLineWidth() const { return 1; }  // pixels
+    int GridLineWidth() const { return 1; }  // pixels of the design
+    // The line as drawn: the design's pixel at the game's scale, whole
+    // pixels only, so every line of the grid is as wide as every other.
+    int DrawnLineWidth() const;
 
     void SetWidthTwips(int twips);
     void SetHeightTwips(int twips);
+    // Place and size in twips, kept through changes of the game's scale.
+    void SetTwipsGeometry(int left, int top, int width, int height);
 
     // Properties of the current cell.
     void SetCellBackColor(Long color);  // 0x00BBGGRR
@@ -87,6 +92,7 @@ private:
         QImage picture;
         QString text;
         float fontSize = 9.0f;
+        QImage scaled;  // the picture at the game's scale, made on first paint
     };
     Cell& cell(int col, int row);
     const Cell& cell(int col, int row) const;
@@ -106,6 +112,7 @@ private:
     std::vector<Cell> cells_;
     std::vector<int> colEdges_;  // pixel offsets of the columns, cols_ + 1 of them
     std::vector<int> rowEdges_;
+    QRect twips_;           // place and size, in twips
     bool pressed_ = false;  // a press landed on a cell; its release is the click
     bool cursorShown_ = false;
     bool cursorDrawn_ = true;

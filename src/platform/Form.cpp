@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QShowEvent>
 #include <QStyleOption>
+#include <cmath>
 
 #include "platform/Controls.h"
 #include "platform/GameWindow.h"
@@ -103,7 +104,7 @@ bool LastPressWasKey() {
 }
 
 Form::Form(const assets::ScreenSpec& spec, GameWindow* window)
-    : QWidget(window), spec_(spec), place_(Px(spec.left), Px(spec.top)) {
+    : QWidget(window), spec_(spec), place_(PlacePx(spec.left), PlacePx(spec.top)) {
     setObjectName(QString::fromUtf8(spec.name));
     // Shown by the window, not by being created.
     if (window) hide();
@@ -116,6 +117,15 @@ Form::Form(const assets::ScreenSpec& spec, GameWindow* window)
         setAutoFillBackground(true);
     }
     if (spec.background) background_ = StoredPixmap(spec.background);
+    // A new scale: the screen's size; its controls and grids follow on their own.
+    connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this, [this] {
+        if (menuBar_) menuBar_->setFont(GameFont(9, false));
+        if (menuBar_)
+            layoutClient();
+        else
+            setFixedSize(Px(spec_.clientWidth), Px(spec_.clientHeight));
+        Client()->update();
+    });
     static HiddenScreenInput* filter = nullptr;
     if (!filter && QCoreApplication::instance()) {
         filter = new HiddenScreenInput(QCoreApplication::instance());
@@ -144,16 +154,16 @@ void Form::SetPlace(QPoint pos) {
 }
 
 int Form::Top() const {
-    return Twips(Place().y());
+    return PlaceTwips(Place().y());
 }
 int Form::Left() const {
-    return Twips(Place().x());
+    return PlaceTwips(Place().x());
 }
 void Form::SetTop(int twips) {
-    SetPlace({Place().x(), Px(twips)});
+    SetPlace({Place().x(), PlacePx(twips)});
 }
 void Form::SetLeft(int twips) {
-    SetPlace({Px(twips), Place().y()});
+    SetPlace({PlacePx(twips), Place().y()});
 }
 
 void Form::ShowForm() {
@@ -249,7 +259,13 @@ void Form::paintBackground(QWidget* surface) {
     QPainter p(surface);
     // The client area can be a pixel wider than its picture; keep that seam dark.
     p.fillRect(surface->rect(), Qt::black);
-    p.drawPixmap(0, 0, background_);
+    const qreal ratio = surface->devicePixelRatioF();
+    const QSize size(ScaledPx(background_.width()), ScaledPx(background_.height()));
+    QPixmap picture = SharpScaledPixmap(
+        background_,
+        QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))));
+    if (picture.devicePixelRatio() != ratio) picture.setDevicePixelRatio(ratio);
+    p.drawPixmap(0, 0, picture);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

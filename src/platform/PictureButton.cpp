@@ -1,6 +1,9 @@
 #include "platform/PictureButton.h"
 
 #include <QPainter>
+#include <cmath>
+
+#include "platform/Twips.h"
 
 namespace orv::ui {
 
@@ -10,16 +13,24 @@ PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize PictureButton::sizeHint() const { return picture_.size(); }
+QSize PictureButton::sizeHint() const {
+    return {ScaledPx(picture_.width()), ScaledPx(picture_.height())};
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
-    const int shift = isDown() ? 1 : 0;
-    // Centre the picture in the button's rectangle, as a picture button does.
-    const int x = (width() - picture_.width()) / 2 + shift;
-    const int y = (height() - picture_.height()) / 2 + shift;
-    p.drawPixmap(x, y, picture_);
+    const int shift = isDown() ? std::max(1, ScaledPx(1)) : 0;
+    // Centre the picture in the button's rectangle, as a picture button
+    // does, at the game's scale.
+    const QSize size = sizeHint();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = SharpScaledPixmap(picture_, QSize(int(std::lround(size.width() * ratio)),
+                                                        int(std::lround(size.height() * ratio))));
+    if (picture.devicePixelRatio() != ratio) picture.setDevicePixelRatio(ratio);
+    const int x = (width() - size.width()) / 2 + shift;
+    const int y = (height() - size.height()) / 2 + shift;
+    p.drawPixmap(x, y, picture);
 }
 
 }  // namespace orv::ui

@@ -1,11 +1,13 @@
 #include "platform/Pictures.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -66,17 +68,20 @@ QImage sharedCell(const QImage& picture, QRect area) {
 
 QPixmap StoredPixmap(const char* id) {
     const QString name = QString::fromUtf8(id) + QStringLiteral(".bmp");
-    // Read past the pixmap cache: a screen's pictures go with the screen,
-    // instead of staying in the cache for the rest of the run.
-    auto read = [](const QString& path) { return QPixmap::fromImage(QImage(path)); };
+    // Read once per language: every screen made anew shares the same
+    // picture, and so the same picture at the game's scale.
+    // Never destroyed: a pixmap must not outlive the application object.
+    static auto& kept = *new std::map<QString, QPixmap>;
+    const bool english = CurrentLanguage() == Language::English;
+    const QString key = (english ? QStringLiteral("en/") : QString()) + name;
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
-    if (CurrentLanguage() == Language::English) {
-        QPixmap english = read(QStringLiteral(":/stored/en/") + name);
-        if (!english.isNull()) return english;
-    }
-    QPixmap pixmap = read(QStringLiteral(":/stored/") + name);
+    QPixmap pixmap;
+    if (english) pixmap = QPixmap(QStringLiteral(":/stored/en/") + name);
+    if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/stored/") + name);
     if (pixmap.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
+    kept[key] = pixmap;
     return pixmap;
 }
 
@@ -165,7 +170,22 @@ QImage PreparePicture(const QString& path, QSize atLeast) {
     return image;
 }
 
+QImage PreparedPicture(const QString& path) {
+    const auto kept = prepared().find(path);
+    if (kept == prepared().end() || stampOf(path) != kept->second.stamp) return {};
+    return kept->second.image;
+}
+
 std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {
+    struct Cut {
+        qint64 key;
+        int cols, rows;
+        std::vector<QImage> cells;
+    };
+    // Never destroyed: images must not outlive the application object.
+    static auto& cuts = *new std::deque<Cut>;
+    for (const Cut& cut : cuts)
+        if (cut.key == picture.cacheKey() && cut.cols == cols && cut.rows == rows) return cut.cells;
     PictureStrip strip;
     strip.SetCols(cols);
     strip.SetRows(rows);
@@ -181,7 +201,18 @@ std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {
     for (int i = 0; i < cols * rows; ++i)
         cells.push_back(share ? sharedCell(picture, {(i % cols) * w, (i / cols) * h, w, h})
                               : strip.GraphicCell(i));
+    cuts.push_front({picture.cacheKey(), cols, rows, cells});
+    if (cuts.size() > 8) cuts.pop_back();
     return cells;
+}
+
+QPixmap PixmapOf(const QImage& image) {
+    static auto& kept = *new QCache<qint64, QPixmap>(16 * 1024 * 1024);
+    if (const QPixmap* pixmap = kept.object(image.cacheKey())) return *pixmap;
+    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
+    const QPixmap result = *pixmap;
+    kept.insert(image.cacheKey(), pixmap, std::max<qsizetype>(1, image.sizeInBytes()));
+    return result;
 }
 
 }  // namespace orv::ui

@@ -33,9 +33,19 @@ QImage LoadAppPicture(const std::string& relative, QSize atLeast = {1, 1});
 // Quiet: a picture that cannot be used is not kept and comes back null, and
 // is reported when its screen loads it.
 QImage PreparePicture(const QString& path, QSize atLeast = {1, 1});
+// The picture prepared for `path` while its file is unchanged, or a null
+// image; never reads or reports.
+QImage PreparedPicture(const QString& path);
 
 // `picture` cut into cols x rows equal cells, row by row, as PictureStrip
 // cuts it, most often without copying: the cells share the picture's pixels.
+// The same picture cut the same way gives the same cells (the last few cuts
+// are kept), so whatever is made of them - their pictures at the game's
+// scale - is made once, not for every battle.
 std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows);
+
+// A pixmap of `image`, kept while the image is unchanged (the faces of a
+// portrait, shown again and again).
+QPixmap PixmapOf(const QImage& image);
 
 }  // namespace orv::ui

@@ -80,7 +80,7 @@ ACD_Main::ACD_Main(GameApp& game)
         const auto& c = assets::Control(spec, name);
         auto* grid = new FlexGrid(Client());
         grid->setObjectName(QString::fromUtf8(name));
-        grid->setGeometry(PxRect(c.left, c.top, c.width, c.height));
+        grid->SetTwipsGeometry(c.left, c.top, c.width, c.height);
         grid->setFont(GameFont(c.fontPoints, false));
         return grid;
     };
@@ -98,6 +98,8 @@ ACD_Main::ACD_Main(GameApp& game)
         keyboardPlay_ = false;
         FG_M_Click();
     });
+    // The message line stays where its slide has brought it at any scale.
+    connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this, [this] { SetMsgTop(msgTop_); });
     keyboardPlay_ = LastPressWasKey();
     for (auto& side : sprites_) side.fill(-1);
     describeControls();
@@ -510,8 +512,8 @@ void ACD_Main::ShowFace(int cell) {
         PictureCells(PicClipChara.Picture(), PicClipChara.Cols(), PicClipChara.Rows());
     // A face outside the strip stops the game, as it always has.
     const bool known = cell >= 0 && cell < static_cast<int>(faces.size());
-    CharaImg()->setPixmap(QPixmap::fromImage(known ? faces[static_cast<size_t>(cell)]
-                                                   : PicClipChara.GraphicCell(cell)));
+    CharaImg()->setPixmap(PixmapOf(known ? faces[static_cast<size_t>(cell)]
+                                         : PicClipChara.GraphicCell(cell)));
     const char* face = cell == 1   ? access::kFaceAngry
                        : cell == 2 ? access::kFaceSmiling
                                    : access::kFaceNormal;

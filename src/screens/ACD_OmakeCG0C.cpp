@@ -24,6 +24,9 @@ ACD_OmakeCG0C::ACD_OmakeCG0C(GameApp& game)
       controls_(Client(), Spec()) {
     setAttribute(Qt::WA_DeleteOnClose);
     image1Top_ = assets::Control(Spec(), "Image1").top;
+    // The picture keeps its scroll at any scale.
+    connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this,
+            [this] { SetImage1Top(image1Top_); });
     // The scroll clock runs from creation; the music loop waits for the activation.
     if (TimerFromTable(timer1_, Spec(), "Timer1")) timer1_.start();
     if (TimerFromTable(timerSnd_, Spec(), "TimerSnd")) timerSnd_.start();

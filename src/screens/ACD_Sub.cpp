@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 #include "assets/AssetTable.h"
 #include "platform/FocusRing.h"
@@ -12,6 +13,8 @@
 #include "platform/Language.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
+#include "platform/Scale.h"
+#include "platform/Twips.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Main.h"
 #include "screens/AccessTexts.h"
@@ -32,7 +35,7 @@ constexpr const char* kClr = "CLR";
 constexpr const char* kSet = "1";
 constexpr const char* kUnset = "0";
 
-constexpr int kPreparationSteps = 10;
+constexpr int kPreparationSteps = 11;
 
 }  // namespace
 
@@ -46,6 +49,13 @@ ACD_Sub::ACD_Sub(GameApp& game)
     connect(CheckBGM(), &QCheckBox::toggled, this, [this] { CheckBGM_Click(); });
     connect(CheckSE(), &QCheckBox::toggled, this, [this] { CheckSE_Click(); });
     connect(LowSpecMode(), &QCheckBox::toggled, this, [this] { LowSpecMode_Click(); });
+    // A new scale (fullscreen, another screen): the battle's pictures are
+    // made ahead again at the new one, and the drawing surface grown for it.
+    connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this, [this] {
+        if (preparedSteps_ < kPreparationSteps) return;
+        preparedSteps_ = kPreparationSteps - 1;
+        update();
+    });
 
     // The keyboard reaches the same handlers; assistive technology reads
     // what each control does, since none of them has a caption of its own.
@@ -132,9 +142,9 @@ void ACD_Sub::prepareBattle() {
             break;
         case 6:
             // The battle screen built out of sight and drawn once: its menu
-            // bar and fonts stay loaded for the battle. Not its background,
-            // which the battle reads anew in a moment and which would only
-            // add to what the title holds at its peak.
+            // bar and fonts stay loaded for the battle. Not its background:
+            // read when the battle opens, it would only add to what the title
+            // holds at its peak.
             previewSpec_ = battle;
             previewSpec_.background = nullptr;
             preview_ = std::make_unique<Form>(previewSpec_);
@@ -163,11 +173,37 @@ void ACD_Sub::prepareBattle() {
             growDrawingSurface(preview_->size());
             preview_.reset();
             break;
+        case 10: {
+            // The fields' cells and the first face at the game's scale, made
+            // once for every battle to come (again when the scale changes).
+            const qreal ratio = devicePixelRatioF();
+            const auto size = [ratio](const QImage& p) {
+                return QSize(int(std::lround(ScaledPx(p.width()) * ratio)),
+                             int(std::lround(ScaledPx(p.height()) * ratio)));
+            };
+            for (const char* field : {ACD_Main::kFieldPictureE, ACD_Main::kFieldPictureM}) {
+                const QImage whole = PreparedPicture(ResolveAppPath(field));
+                if (whole.isNull()) continue;
+                for (const QImage& cell : PictureCells(whole, 19, 9))
+                    SharpScaledKept(cell, size(cell));
+            }
+            const QImage portrait =
+                PreparedPicture(ResolveAppPath(game_.State().CharaTable(0).Portrait));
+            if (!portrait.isNull()) {
+                const QImage face = PictureCells(portrait, assets::kPortraitCells, 1).front();
+                SharpScaledPixmap(PixmapOf(face), size(face));
+            }
+            break;
+        }
     }
     if (preparedSteps_ < kPreparationSteps) {
         preparing_ = true;
         QTimer::singleShot(0, this, [this] { prepareBattle(); });
     }
+}
+
+bool ACD_Sub::BattlePrepared() const {
+    return preparedSteps_ >= kPreparationSteps;
 }
 
 void ACD_Sub::growDrawingSurface(QSize size) {

@@ -24,6 +24,8 @@ public:
     QCheckBox* CheckBGM() const { return controls_.As<QCheckBox>("CheckBGM"); }
     QCheckBox* LowSpecMode() const { return controls_.As<QCheckBox>("LowSpecMode"); }
     const Controls& Widgets() const { return controls_; }
+    // The first battle's loading, done ahead while the title is up, is over.
+    bool BattlePrepared() const;
 
 protected:
     void Form_Activate() override;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <cstdio>
 
 #include "core/Startup.h"
@@ -29,6 +30,11 @@ namespace {
 size_t slot(ScreenId id) {
     return static_cast<size_t>(id);
 }
+
+// The game's own section of the settings file, apart from the ones it has
+// always had, so a settings file from before reads as it did.
+constexpr const char* kWindowSection = "Orvalis";
+constexpr const char* kFullScreenKey = "FullScreen";
 
 }  // namespace
 
@@ -60,6 +66,16 @@ GameApp::GameApp(std::optional<std::uint32_t> seed) : window_(std::make_unique<G
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
     QObject::connect(help, &QShortcut::activated, window_.get(),
                      [window = window_.get()] { ShowHowToPlay(window); });
+    QObject::connect(window_.get(), &GameWindow::fullScreenChanged, window_.get(), [this](bool on) {
+        WriteSetting(on ? "1" : "0", kFullScreenKey, kWindowSection);
+    });
+}
+
+void GameApp::ChooseFullScreen(std::optional<bool> fullScreen) {
+    const bool on = fullScreen ? *fullScreen : ReadSetting(kFullScreenKey, kWindowSection) == "1";
+    // Chosen, not switched: nothing to keep.
+    const QSignalBlocker quiet(window_.get());
+    window_->SetFullScreen(on);
 }
 
 GameApp::~GameApp() {

@@ -50,6 +50,11 @@ public:
     // Start-up: fills the game data and shows the title screen.
     void Main();
 
+    // Fullscreen or a window for this run: the command line's choice, or
+    // without one the choice kept in the settings file. Switching with the
+    // keys keeps the new choice there.
+    void ChooseFullScreen(std::optional<bool> fullScreen);
+
     // The title's start: a fresh battle screen where the title stands.
     void OpenBattleScreen();
     // The title's bonus button: the bonus menu where the title stands.

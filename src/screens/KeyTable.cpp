@@ -13,6 +13,9 @@ const QList<KeyUse>& KeyTable() {
     using K = QKeySequence;
     static const QList<KeyUse> table = {
         {KeyPlace::Everywhere, {K(Qt::Key_F1)}, ORV_SAY("この遊び方を開く")},
+        {KeyPlace::Everywhere,
+         {K(Qt::Key_F11), K(Qt::ALT | Qt::Key_Return)},
+         ORV_SAY("全画面表示とウィンドウを切り替える")},
         {KeyPlace::Title,
          {K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Backtab), K(Qt::Key_Up), K(Qt::Key_Down),
           K(Qt::Key_Left), K(Qt::Key_Right)},

@@ -70,12 +70,35 @@ TEST(CommandLine, LanguagesAndMistakes) {
     EXPECT_EQ(read({"--lang", "en"}).line.language, "en");
     EXPECT_EQ(read({"--lang=ja"}).line.language, "ja");
     EXPECT_EQ(read({}).line.language, "");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--lang", "fr"}, {"--lang"}, {"--seed"}, {"--frobnicate"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang", "fr"},
+                                                 {"--lang"},
+                                                 {"--seed"},
+                                                 {"--frobnicate"},
+                                                 {"--scale", "0.49"},
+                                                 {"--scale=4.01"},
+                                                 {"--scale", "1,5"},
+                                                 {"--scale", "nan"},
+                                                 {"--scale", "1e0"},
+                                                 {"--scale", ".5"},
+                                                 {"--scale"}}) {
         const Read r = read(args);
         EXPECT_EQ(r.line.exitStatus, 2) << args[0];
         // One line on what is wrong, one with the hint; nothing on the output.
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+TEST(CommandLine, ScaleAndWindowChoices) {
+    for (auto [arg, scale] : {std::pair{"0.5", 0.5}, {"1.25", 1.25}, {"4", 4.0}}) {
+        const Read r = read({"--scale", arg});
+        EXPECT_FALSE(r.line.exitStatus) << arg;
+        EXPECT_EQ(r.line.scale, scale) << arg;
+    }
+    EXPECT_EQ(read({"--scale=1.5"}).line.scale, 1.5);
+    EXPECT_FALSE(read({}).line.scale);
+    EXPECT_FALSE(read({}).line.fullScreen);
+    // The last of the two words counts, as with any repeated option.
+    EXPECT_EQ(read({"--window", "--fullscreen"}).line.fullScreen, true);
+    EXPECT_EQ(read({"--fullscreen", "--window"}).line.fullScreen, false);
 }

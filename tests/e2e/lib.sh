@@ -21,7 +21,7 @@ e2e_start_x() {
         if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
             # -noreset: a game that quits must not take the server down with it
             # for the moment the next game connects.
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+            Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
             E2E_XVFB_PID=$!
             export DISPLAY=":$n"
             local i
@@ -42,8 +42,22 @@ e2e_start_x() {
     e2e_fail "could not start Xvfb"
 }
 
+# openbox on the private server, once it manages windows.
+E2E_WM_PID=""
+e2e_start_wm() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    E2E_WM_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    e2e_fail "openbox did not start"
+}
+
 e2e_cleanup() {
     rm -f "$E2E_HOME_FILE"
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_GAME_PID" ] && kill "$E2E_GAME_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -71,7 +85,7 @@ e2e_wait_window() {
 # Prints "X Y W H" of a window's client area.
 e2e_geometry() {
     local info
-    info=$(xwininfo -id "$1")
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
     echo "$(echo "$info" | awk '/Absolute upper-left X/{print $4}') \
 $(echo "$info" | awk '/Absolute upper-left Y/{print $4}') \
 $(echo "$info" | awk '/Width:/{print $2}') \
@@ -91,6 +105,53 @@ e2e_shot() {
 e2e_pixel() {
     convert "$E2E_SHOTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
     echo
+}
+
+# e2e_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after
+# SECONDS. What a test waits for, instead of a pause it hopes is long enough.
+e2e_until() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# e2e_see NAME [TEST...]: shoots NAME until TEST NAME holds (30 s at most).
+# e2e_settle NAME [TEST...]: the same, and the screen looks as it did in the
+# shot before, with more than one colour on it: drawn, and nothing left to draw.
+e2e_see() {
+    local name="$1" end=$((SECONDS + 30))
+    shift
+    until e2e_shot "$name" && { [ $# = 0 ] || "$@" "$name"; }; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+e2e_settle() {
+    local name="$1" end=$((SECONDS + 30)) sum last=""
+    shift
+    while [ "$SECONDS" -lt "$end" ]; do
+        e2e_shot "$name"
+        sum=$(convert "$E2E_SHOTS/$name.png" -depth 8 rgb:- | md5sum)
+        if [ "$sum" = "$last" ] && [ "$(convert "$E2E_SHOTS/$name.png" -format %k info:)" -gt 1 ] &&
+            { [ $# = 0 ] || "$@" "$name"; }; then
+            return 0
+        fi
+        last="$sum"
+        sleep 0.2
+    done
+    return 1
+}
+
+# e2e_prompted WINDOW SHOT: whether the battle in WINDOW shows the
+# deployment's prompt in SHOT - yellow words in its message bar.
+e2e_prompted() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$1")
+    [ "$(convert "$E2E_SHOTS/$2.png" -crop 528x18+$((x + 32))+$((y + h - 602 + 291)) \
+        -fx 'r>0.8 && g>0.8 && b<0.3 ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)" -gt 20 ]
 }
 
 # Presses a key in a window: focus it first (there is no window manager to do it).
@@ -143,8 +204,9 @@ e2e_wait_screen() {
         ids=$(xdotool search --onlyvisible --name "^Orvalis\$" 2>/dev/null || true)
         for id in $ids; do
             xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "\"$role\"" || continue
+            # Gone since the search: a window that was closing.
+            here=$(e2e_origin "$id") && [ -n "${here// /}" ] || continue
             [ "$(echo "$ids" | wc -w)" = 1 ] || e2e_fail "more than one game window: $ids"
-            here=$(e2e_origin "$id")
             home=$(cat "$E2E_HOME_FILE")
             [ -n "$home" ] || echo "$here" > "$E2E_HOME_FILE"
             [ -z "$home" ] || [ "$home" = "$here" ] || e2e_fail "$role shows at $here, not at $home"

@@ -10,6 +10,7 @@
                                    expression), in this order, or SECONDS
                                    have passed
 """
+import os
 import re
 import sys
 
@@ -18,11 +19,18 @@ from gi.repository import GLib
 
 
 def game():
+    # The game of ORVALIS_GAME_PID when given: a game that has just ended
+    # can stay on the bus for a while, and reading it would wait on a
+    # program that no longer answers.
+    pid = int(os.environ.get("ORVALIS_GAME_PID") or 0)
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Orvalis":
-            return app
+        try:
+            if app is not None and app.name == "Orvalis" and pid in (0, app.get_process_id()):
+                return app
+        except Exception:  # gone while we looked
+            continue
     sys.exit("the game is not on the accessibility bus")
 
 
@@ -61,6 +69,8 @@ def listen(seconds, patterns):
              "object:active-descendant-changed", "focus:"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    # Said once the listener is registered: what this file holds from here
+    # on is what this listener heard.
     print("listening", flush=True)
     pyatspi.Registry.start()
 

@@ -52,27 +52,25 @@ start_installed() {   # extra env assignments...
 }
 start_installed HOME="$work/home" XDG_CONFIG_HOME="$work/xdg"
 title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "the installed game shows no window: $(cat "$work/stderr")"
-sleep 0.4
 read -r ox oy _ _ < <(e2e_geometry "$title")
-e2e_shot installed_before
+box() { e2e_region "$1" $((ox + box_x)) $((oy + box_y)) 11 10; }
+e2e_settle installed_before || e2e_fail "the title is not drawn"
+unticked=$(box installed_before)
+looks_ticked() { [ "$(box "$1")" != "$unticked" ]; }
 e2e_click "$title" $((box_x + 5)) $((box_y + 5))
-sleep 0.5
-e2e_shot installed_ticked
-grep -q '^SE=1' "$settings" 2>/dev/null || e2e_fail "SE=1 not written to $settings: $(cat "$work/stderr")"
-ticked=$(e2e_region installed_ticked $((ox + box_x)) $((oy + box_y)) 11 10)
-[ "$ticked" != "$(e2e_region installed_before $((ox + box_x)) $((oy + box_y)) 11 10)" ] ||
-    e2e_fail "the box does not look ticked"
+e2e_until 10 grep -q '^SE=1' "$settings" 2>/dev/null ||
+    e2e_fail "SE=1 not written to $settings: $(cat "$work/stderr")"
+e2e_settle installed_ticked looks_ticked || e2e_fail "the box does not look ticked"
+ticked=$(box installed_ticked)
 e2e_click "$title" $((7845 / 15 + 40)) $((8265 / 15 + 20))   # quit
 rc=$(e2e_wait_exit 10) || e2e_fail "quit did not end the game"
 [ "$rc" = 0 ] || e2e_fail "the game ended with status $rc"
 
 start_installed HOME="$work/home" XDG_CONFIG_HOME="$work/xdg"
 title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no window after the restart"
-sleep 0.4
 read -r ox oy _ _ < <(e2e_geometry "$title")
-e2e_shot installed_restarted
-[ "$(e2e_region installed_restarted $((ox + box_x)) $((oy + box_y)) 11 10)" = "$ticked" ] ||
-    e2e_fail "SE OFF is not ticked after the restart"
+e2e_settle installed_restarted || e2e_fail "the title is not drawn after the restart"
+[ "$(box installed_restarted)" = "$ticked" ] || e2e_fail "SE OFF is not ticked after the restart"
 e2e_click "$title" $((7845 / 15 + 40)) $((8265 / 15 + 20))
 e2e_wait_exit 10 >/dev/null || e2e_fail "quit did not end the game"
 [ "$(listing)" = "$before" ] || e2e_fail "something under the prefix changed"
@@ -83,17 +81,15 @@ if grep -q warning "$work/stderr"; then e2e_fail "warnings with a good home: $(c
 : > "$work/stderr"
 start_installed -u XDG_CONFIG_HOME HOME=/nonexistent/home
 title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no window without a home"
-sleep 0.4
 read -r ox oy _ _ < <(e2e_geometry "$title")
-e2e_click "$title" $((box_x + 5)) $((box_y + 5))
-sleep 0.5
-e2e_click "$title" $((box_x + 5)) $((box_y + 5))
-sleep 0.5
-e2e_click "$title" $((box_x + 5)) $((box_y + 5))
-sleep 0.5
-e2e_shot installed_homeless
-[ "$(e2e_region installed_homeless $((ox + box_x)) $((oy + box_y)) 11 10)" = "$ticked" ] ||
-    e2e_fail "the option does not apply without a home"
+# Three clicks, each seen before the next: ticked, unticked, ticked.
+e2e_settle installed_homeless || e2e_fail "the title is not drawn without a home"
+is_ticked() { [ "$(box "$1")" = "$ticked" ]; }
+is_unticked() { [ "$(box "$1")" = "$unticked" ]; }
+for look in is_ticked is_unticked is_ticked; do
+    e2e_click "$title" $((box_x + 5)) $((box_y + 5))
+    e2e_settle installed_homeless "$look" || e2e_fail "the option does not apply without a home"
+done
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended without a home"
 [ "$(grep -c 'warning' "$work/stderr")" = 1 ] || e2e_fail "expected one warning: $(cat "$work/stderr")"
 grep -q "options are not saved" "$work/stderr" || e2e_fail "unclear warning: $(cat "$work/stderr")"
@@ -107,7 +103,6 @@ rm "$work/q/share/games/orvalis/img/Stage1-FG_E.bmp"
 (cd "$work/elsewhere" && as_player HOME="$work/home" "$work/q/games/orvalis" --lang en 2>>"$work/stderr") &
 E2E_GAME_PID=$!
 title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no window with an incomplete data folder"
-sleep 0.4
 e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))
 box=$(e2e_wait_window "Orvalis: error" 10) || e2e_fail "no error box for the missing picture"
 e2e_key "$box" Return

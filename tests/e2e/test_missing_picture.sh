@@ -34,7 +34,6 @@ for case in missing-field-ja missing-field broken-portrait broken-sprites half-f
     "$work/app/$(basename "$game")" --lang "$lang" 2> "$work/stderr" &
     E2E_GAME_PID=$!
     title=$(e2e_wait_window "Orvalis" 30) || e2e_fail "$case: no title window"
-    sleep 0.3
     e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))
     box=$(e2e_wait_window "$box_title" 10) || e2e_fail "$case: no error box titled $box_title"
     e2e_shot "error_$case"

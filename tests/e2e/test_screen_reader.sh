@@ -12,7 +12,8 @@ if [ -z "${ORVALIS_A11Y_BUS:-}" ]; then
 fi
 source "${ORVALIS_E2E_LIB:-$(dirname "$0")/lib.sh}"
 here="$(cd "$(dirname "$0")" && pwd)"
-reader() { /usr/bin/python3 "$here/screen_reader.py" "$@"; }
+# The reader reads the game started last: one just ended may linger on the bus.
+reader() { ORVALIS_GAME_PID="$E2E_GAME_PID" /usr/bin/python3 "$here/screen_reader.py" "$@"; }
 # Reads what is shown into FILE until WANT is among it: the game's answer.
 readout() {
     local end=$((SECONDS + 30))
@@ -24,10 +25,19 @@ readout() {
 # Listens into FILE, in the background, until the game has said what matches
 # each PATTERN in turn. A new listener is heard from only some time after it
 # starts: the cursor goes down and back until its move is heard.
+# The file is made anew by the listener itself, and read only once it says
+# it listens: an older listener's lines there would pass the handshake.
 hear() {
-    reader listen 30 "${@:2}" >"$1" &
+    rm -f "$1"
+    reader listen 60 "${@:2}" >"$1" &
     listener=$!
     local end=$((SECONDS + 30))
+    until grep -q "^listening" "$1" 2>/dev/null; do
+        kill -0 "$listener" 2>/dev/null || e2e_fail "the listener ended: $(cat "$1" 2>/dev/null)"
+        [ "$SECONDS" -lt "$end" ] || e2e_fail "the listener did not start"
+        sleep 0.1
+    done
+    end=$((SECONDS + 30))
     until grep -q "focus" "$1"; do
         [ "$SECONDS" -lt "$end" ] || e2e_fail "no move of the cursor is heard"
         xdotool key Down Up

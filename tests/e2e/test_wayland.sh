@@ -33,8 +33,16 @@ for _ in $(seq 1 300); do [ -S "$work/orvalis" ] && break; sleep 0.1; done
 export WAYLAND_DISPLAY=orvalis QT_WAYLAND_DISABLE_WINDOWDECORATION=1
 
 # "W H X Y" of the client area (or of the window, with a title bar) in a
-# screenshot of weston's output; its bottom right corner holds the pointer.
-client() { convert "$E2E_SHOTS/$1.png" -crop 1270x990+0+0 +repage -trim -format '%w %h %X %Y' info:; }
+# screenshot of weston's output: the largest patch that is not weston's
+# background, whatever else weston shows apart from it (a pointer it has not
+# moved yet). The bottom right corner, left out, holds the parked pointer.
+client() {
+    convert "$E2E_SHOTS/$1.png" -crop 1270x990+0+0 +repage -fill white +opaque "$bg" \
+        -fill black -opaque "$bg" -define connected-components:verbose=true \
+        -connected-components 8 null: |
+        awk '$NF ~ /\(255,255,255/ && $4 > area { area = $4; box = $2 }
+             END { split(box, p, /[x+]/); print p[1], p[2], "+" p[3], "+" p[4] }'
+}
 # Weston draws its pointer where it last saw the X pointer, which need not be
 # where that is now: by way of a point nearby, so that weston hears a move.
 park() { xdotool mousemove 1275 995 mousemove 1278 998; }

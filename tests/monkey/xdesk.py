@@ -74,7 +74,7 @@ class XServer:
             ["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.display = f":{n}"
-        for _ in range(50):
+        for _ in range(300):  # 30 s: a busy machine starts it slowly
             # Ours only while our server lives: another one may have taken
             # the same number a moment before.
             if self._xvfb.poll() is not None:
@@ -92,7 +92,7 @@ class XServer:
     def _start_wm(self):
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
+        for _ in range(300):
             out = _quiet(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env()).stdout
             if b"window id" in out:
                 return

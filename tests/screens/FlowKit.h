@@ -170,7 +170,13 @@ inline QStringList VisibleScreens() {
             for (Form* form : window->findChildren<Form*>(Qt::FindDirectChildrenOnly)) {
                 if (!form->isVisible()) continue;
                 names << form->objectName();
-                if (window->size() != form->size() || window->Current() != form)
+                // In fullscreen the screen stands in the middle of the window.
+                const QRect at = window->FullScreen()
+                                     ? QRect(QPoint((window->width() - form->width()) / 2,
+                                                    (window->height() - form->height()) / 2),
+                                             form->size())
+                                     : window->rect();
+                if (form->geometry() != at || window->Current() != form)
                     names << QStringLiteral("(window of another size)");
                 // The desktop's tools tell the screens apart by the role
                 // (followed by the kind of a box drawn inside).

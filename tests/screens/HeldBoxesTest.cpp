@@ -249,7 +249,8 @@ private slots:
     // behind the quit question: the result box comes over it, the continue
     // screen takes the battle's place, the question stays centred over the
     // window of the new size, the window never moves, and nothing under a box
-    // takes a click or a menu key.
+    // takes a click or a menu key. The window's role names the top box, and
+    // a box stays on top of the screen that came in under it.
     void realBoxesStayCentredOverTheWindowThatStaysPut() {
         SetBoxResponder({});
         StartedGame game(37);
@@ -260,7 +261,7 @@ private slots:
         computerAboutToWin(battle);
         battle->CpTurn().start(60);
 
-        QStringList seen, offCentre;
+        QStringList seen, offCentre, under;
         bool closedUnderBox = false;
         QElapsedTimer since;
         since.start();
@@ -274,10 +275,14 @@ private slots:
             const QRect frame = top->parentWidget()->geometry();
             if ((frame.center() - window.rect().center()).manhattanLength() > 2)
                 offCentre << top->windowTitle();
+            QWidget* layer = top->parentWidget()->parentWidget();
+            if (!layer->isAncestorOf(window.childAt(frame.center())))
+                under << top->windowTitle() + " " + VisibleScreens().join(",");
             const QString box =
-                QStringLiteral("%1|%2 %3 %4")
+                QStringLiteral("%1|%2 %3 %4 %5")
                     .arg(top->windowTitle(), top->text(), VisibleScreens().join(","))
-                    .arg(open.size());
+                    .arg(open.size())
+                    .arg(window.windowRole());
             if (seen.isEmpty() || seen.last() != box) {
                 seen << box;
                 // Under the box the menu takes neither a click nor its key.
@@ -311,9 +316,11 @@ private slots:
         window.close();
         look.stop();
 
-        QCOMPARE(seen, (QStringList{kQuestion + " ACD_Main 1", kLose + " ACD_Main 2",
-                                    kQuestion + " ACD_Continue 1"}));
+        QCOMPARE(seen, (QStringList{kQuestion + " ACD_Main 1 ACD_Main+YesNo",
+                                    kLose + " ACD_Main 2 ACD_Main+Ok",
+                                    kQuestion + " ACD_Continue 1 ACD_Continue+YesNo"}));
         QCOMPARE(offCentre, QStringList{});
+        QCOMPARE(under, QStringList{});
         QVERIFY(!closedUnderBox);
         QCOMPARE(VisibleScreens(), QStringList{"ACD_Continue"});
         QCOMPARE(window.geometry().topLeft(), home);

@@ -5,9 +5,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "platform/FocusRing.h"
+#include "platform/Scale.h"
+#include "platform/Twips.h"
 #include "rules/Shots.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Continue.h"
@@ -197,8 +203,10 @@ private slots:
             {Qt::Key_PageUp, {0, 0}}, {Qt::Key_Up, {0, 0}},        {Qt::Key_End, {18, 0}},
             {Qt::Key_Right, {18, 0}}, {Qt::Key_PageDown, {18, 8}}, {Qt::Key_Down, {18, 8}},
         };
+        // Every other move from the keypad (Num Lock off), as the same keys.
+        bool keypad = false;
         for (const auto& [k, expected] : moves) {
-            key(battle, k);
+            key(battle, k, (keypad = !keypad) ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(cursorOf(own), expected);
         }
         // Moving is no click.
@@ -225,9 +233,9 @@ private slots:
         QCOMPARE(gs.EventName, std::string(text::kFG_M_Click));
         clickCell(own, 2, 1);
         QCOMPARE(gs.SikiCount_M, Integer(1));
-        for (int c = 3; c <= 4; ++c) {
+        for (int c = 3; c <= 4; ++c) {  // the keypad's Enter
             key(battle, Qt::Key_Right);
-            key(battle, Qt::Key_Enter);
+            key(battle, Qt::Key_Enter, Qt::KeypadModifier);
         }
         QCOMPARE(gs.GamePhase, std::string(text::kCombatDeploy));
         key(battle, Qt::Key_Return);  // the last command vehicle's cell: refused
@@ -391,6 +399,75 @@ private slots:
         QTRY_COMPARE(OpenBoxCount(), 0);
     }
 
+    // F11 and Alt+Enter switch to fullscreen and back at any moment: the
+    // battle, its cursor and a box open over it come through both changes,
+    // the box keeping the keys; the screen is scaled to fit, centred, and
+    // clicks and the cells' places for screen readers follow; back in the
+    // window, the game stands where it stood at its size. The choice is kept.
+    void fullScreenKeepsTheGame() {
+        StartedGame game(53);
+        SetBoxResponder({});
+        GameWindow& window = game.Window();
+        ACD_Main* battle = battleInDeployment(game);
+        battle->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Place(*battle, 1500, 3000);
+        const QRect placed = window.geometry();
+        cursorTo(battle, battle->FG_M(), 4, 2);
+
+        key(battle, Qt::Key_F11);
+        QVERIFY(window.FullScreen());
+        QTRY_VERIFY(window.windowState() & Qt::WindowFullScreen);
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+        // As large as the screen allows, its shape kept (the offscreen
+        // screen is smaller than the battle: it shrinks).
+        const double fill = GameScale();
+        QVERIFY(fill != 1.0);
+        QVERIFY(window.rect().contains(battle->geometry()));
+        QVERIFY(std::max(double(battle->width()) / window.width(),
+                         double(battle->height()) / window.height()) > 0.97);
+        QCOMPARE(VisibleScreens(), QStringList{"ACD_Main"});  // centred, the same battle
+        QCOMPARE(game.Main_(), battle);
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(4, 2));
+        // The screen keeps the window's place for the way back.
+        QCOMPARE(battle->Top(), 1500);
+        QCOMPARE(battle->Left(), 3000);
+        QVERIFY(game.settings.Lines().contains(QStringLiteral("FullScreen=1")));
+
+        // A click on a cell as drawn places a vehicle there; the cell's place
+        // for screen readers is where it is drawn.
+        FlexGrid* own = battle->FG_M();
+        QVERIFY(std::abs(own->CellRect(7, 5).width() + own->DrawnLineWidth() - 30 * fill) <= 1);
+        clickCell(own, 7, 5);
+        QCOMPARE(battle->Engine().gs.Board_M(7, 5), std::string(text::kCommandUnit));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(own);
+        QCOMPARE(table->child(5 * 19 + 7)->rect().topLeft(),
+                 own->mapToGlobal(own->CellRect(7, 5).topLeft()));
+
+        // The quit question open: Alt+Enter goes back to the window, the box
+        // stays over the battle with the keys, and Escape answers it.
+        bool boxKept = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_COMPARE(OpenBoxCount(), 1);
+            QWidget* boxKeys = QApplication::focusWidget();
+            key(boxKeys, Qt::Key_Return, Qt::AltModifier);
+            boxKept = !window.FullScreen() && OpenBoxCount() == 1 &&
+                      QApplication::focusWidget() == boxKeys;
+            key(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        key(battle, Qt::Key_Escape);
+        QVERIFY(boxKept);
+        QCOMPARE(OpenBoxCount(), 0);
+        QCOMPARE(GameScale(), 1.0);
+        QTRY_COMPARE(window.geometry(), placed);
+        QCOMPARE(VisibleScreens(), QStringList{"ACD_Main"});
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(4, 2));
+        QVERIFY(game.settings.Lines().contains(QStringLiteral("FullScreen=0")));
+        // The keys are the battle's again.
+        key(battle, Qt::Key_Right);
+        QCOMPARE(cursorOf(battle->FG_M()), QPoint(5, 2));
+    }
+
     // F1 on every screen opens the help, once; Escape closes it, and the
     // computer's turn went on behind it. The help names every key of the
     // key table, its About page the version the command line gives.
@@ -452,13 +529,75 @@ private slots:
                  qPrintable(said));
     }
 
+    // The help as a player reads it: the four answers in a table under the
+    // heading of the shots, each beside its own cell picture; its About
+    // button, clicked, opens the About page.
+    void helpShowsTheAnswersAndLeadsToAbout() {
+        StartedGame game(50);
+        SetBoxResponder({});
+        QVERIFY(QTest::qWaitForWindowActive(&game.Window()));
+        auto shown = [](const QString& name) -> QWidget* {
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->isVisible() && (w->objectName() == name || w->windowTitle() == name))
+                    return w;
+            return nullptr;
+        };
+        QStringList answersUnder;  // "heading: words" beside each picture
+        QList<QImage> pictures;
+        QString about;
+        bool read = false;
+        QTimer look;  // the player, looking at whatever box is up
+        connect(&look, &QTimer::timeout, [&] {
+            if (auto* page = qobject_cast<QMessageBox*>(shown("Orvalis について"))) {
+                look.stop();
+                about = page->text();
+                Click(page->button(QMessageBox::Ok));
+                return;
+            }
+            QWidget* help = shown("HowToPlay");
+            if (!help || std::exchange(read, true)) return;
+            QTextDocument* doc = static_cast<QTextBrowser*>(help)->document();
+            QString heading;
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                if (b.blockFormat().headingLevel() > 0) heading = b.text();
+                for (auto f = b.begin(); !f.atEnd(); ++f) {
+                    const QTextCharFormat format = f.fragment().charFormat();
+                    if (!format.isImageFormat()) continue;
+                    pictures << doc->resource(QTextDocument::ImageResource,
+                                              QUrl(format.toImageFormat().name()))
+                                    .value<QImage>();
+                    answersUnder << heading + ": " + b.next().text();
+                }
+            }
+            for (auto* button : help->parentWidget()->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("このゲームについて")) Click(button);
+        });
+        look.start(10);
+        key(QApplication::focusWidget(), Qt::Key_F1);
+        look.stop();
+        QTRY_COMPARE(OpenBoxCount(), 0);
+        QCOMPARE(answersUnder, (QStringList{"攻撃: ハズレ", "攻撃: 隣接", "攻撃: 戦闘車ヒット",
+                                            "攻撃: 指令車ヒット"}));
+        for (int i = 0; i < pictures.size(); ++i) {
+            QVERIFY2(!pictures[i].isNull(), qPrintable(answersUnder[i]));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(pictures[i] != pictures[j], qPrintable(answersUnder[i]));
+        }
+        QCOMPARE(about, AboutText());
+    }
+
     void continueAndViewersAnswerTheirKeys() {
         StartedGame game(46, "[CLR]\nCH0=1\nCH1=1\nCH2=1\n");
         GameState& gs = game.State();
 
-        // Continue: Y plays again, N goes back to the title.
+        // Continue: Y and the keypad's Enter play again, N goes back to the title.
         battleInDeployment(game)->Surrender_Click();
         key(&Current<ACD_Continue>(game, ScreenId::ACD_Continue), Qt::Key_Y);
+        QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
+        game.Main_()->CpTurn().stop();
+        game.Main_()->Surrender_Click();
+        key(&Current<ACD_Continue>(game, ScreenId::ACD_Continue), Qt::Key_Enter,
+            Qt::KeypadModifier);
         QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
         game.Main_()->CpTurn().stop();
         game.Main_()->Surrender_Click();
@@ -491,7 +630,8 @@ private slots:
         // In a game, viewer A's Enter is the next stage.
         ACD_Main* battle = battleInDeployment(game);
         battle->SetEvent(text::kPLAYER_Win);
-        key(&Current<ACD_OmakeCG0A>(game, ScreenId::ACD_OmakeCG0A), Qt::Key_Enter);
+        key(&Current<ACD_OmakeCG0A>(game, ScreenId::ACD_OmakeCG0A), Qt::Key_Enter,
+            Qt::KeypadModifier);
         QTRY_COMPARE(VisibleScreens(), QStringList{"ACD_Main"});
         QCOMPARE(gs.StageIndex, Integer(1));
         game.Main_()->CpTurn().stop();

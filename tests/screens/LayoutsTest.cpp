@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "platform/Form.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "platform/Scale.h"
 #include "platform/Twips.h"
 #include "screens/ACD_Continue.h"
 #include "screens/ACD_Main.h"
@@ -114,6 +116,33 @@ QRect expectedRect(const assets::ControlSpec& c) {
 
 QString where(const assets::ControlSpec& c) {
     return ControlKey(c.name, c.index);
+}
+
+// Whether a rectangle is the twips' rectangle times the scale, each edge and
+// each side to within one pixel.
+bool scaledWithinAPixel(QRect got, int left, int top, int width, int height, double scale) {
+    const auto near = [scale](int px, int twips) {
+        return std::abs(px - twips * scale / kTwipsPerPixel) <= 1.0;
+    };
+    return near(got.x(), left) && near(got.y(), top) && near(got.width(), width) &&
+           near(got.height(), height);
+}
+
+// The widths of the runs of `colour` along row `y` of `image`, and of the
+// runs between them.
+void runs(const QImage& image, int y, QColor colour, QList<int>& on, QList<int>& off) {
+    int length = 0;
+    bool in = image.pixelColor(0, y) == colour;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool here = x < image.width() && image.pixelColor(x, y) == colour;
+        if (x < image.width() && here == in) {
+            ++length;
+            continue;
+        }
+        (in ? on : off) << length;
+        in = here;
+        length = 1;
+    }
 }
 
 }  // namespace
@@ -266,6 +295,141 @@ private slots:
             QWidget* w = o.controls->Get(name);
             QVERIFY2(!client->rect().intersects(w->geometry()), name);
         }
+    }
+
+    // At every scale the screens are the table times the scale: each
+    // control's rectangle to within a pixel, fonts grown alike, the fields'
+    // cells all of one size and their lines all of one width. The title is
+    // built first and laid out anew; the other screens are built at the scale.
+    void screensFollowTheGameScale_data() {
+        QTest::addColumn<double>("scale");
+        for (double s : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::addRow("%g", s) << s;
+    }
+    void screensFollowTheGameScale() {
+        QFETCH(double, scale);
+        GameApp game;
+        game.UseSettingsFile(scratchSettings());
+        Opened title = open(game, "ACD_Sub");
+        const auto restore = qScopeGuard([] { SetGameScale(1.0); });
+        SetGameScale(scale);
+        for (const auto& spec : assets::Screens()) {
+            const std::string name = spec.name;
+            Opened o = name == "ACD_Sub" ? std::move(title) : open(game, name);
+            QWidget* client = o.form->Client();
+            QVERIFY2(scaledWithinAPixel(client->geometry().translated(-client->pos()), 0, 0,
+                                        spec.clientWidth, spec.clientHeight, scale),
+                     spec.name);
+            for (const auto& c : spec.controls) {
+                if (!isWidget(c.kind)) continue;
+                const QWidget* w = o.controls->Get(c.name, c.index);
+                QRect r = w->geometry();
+                if (c.kind == ControlKind::Line) r.setHeight(0);  // drawn a pixel thick
+                QVERIFY2(scaledWithinAPixel(r, c.left, c.top, c.width, c.height, scale),
+                         qPrintable(QStringLiteral("%1 %2 at %3: %4,%5 %6x%7")
+                                        .arg(spec.name, where(c))
+                                        .arg(scale)
+                                        .arg(r.x())
+                                        .arg(r.y())
+                                        .arg(r.width())
+                                        .arg(r.height())));
+                if (c.kind == ControlKind::Label)
+                    QCOMPARE(static_cast<const QLabel*>(w)->font().pixelSize(),
+                             int(std::lround((c.fontPoints ? c.fontPoints : 9) * 96 / 72 * scale)));
+            }
+            if (name != "ACD_Main") continue;
+            for (const char* field : {"FG_E", "FG_M"}) {
+                auto* grid = client->findChild<FlexGrid*>(QString::fromUtf8(field));
+                const auto& c = assets::Control(spec, field);
+                QVERIFY(scaledWithinAPixel(grid->geometry(), c.left, c.top, 19 * 450 + 18,
+                                           9 * 450 + 8, scale));
+                const int line = grid->DrawnLineWidth();
+                for (int r = 0; r < 9; ++r)
+                    for (int col = 0; col < 19; ++col) {
+                        const QRect cell = grid->CellRect(col, r).adjusted(0, 0, line, line);
+                        QVERIFY(std::abs(cell.width() - 30 * scale) <= 1.0);
+                        QVERIFY(std::abs(cell.height() - 30 * scale) <= 1.0);
+                    }
+            }
+        }
+        // The lines as drawn: white cells between grey lines, every line as
+        // wide as every other, every cell within a pixel of every other.
+        FlexGrid grid;
+        grid.SetCols(19);
+        grid.SetRows(9);
+        for (int i = 0; i < 19; ++i) grid.SetColWidth(i, 450);
+        for (int i = 0; i < 9; ++i) grid.SetRowHeight(i, 450);
+        grid.SetWidthTwips(19 * 450);
+        grid.SetHeightTwips(9 * 450);
+        const QImage shot = grid.grab().toImage();
+        for (const bool across : {true, false}) {
+            const QImage image = across ? shot : shot.transformed(QTransform().rotate(90));
+            QList<int> lines, cells;
+            runs(image, ScaledPx(10), QColor(0x80, 0x80, 0x80), lines, cells);
+            QCOMPARE(cells.size(), across ? 19 : 9);
+            QCOMPARE(lines.size(), across ? 19 : 9);
+            // Whole pixels, as wide as the scale's whole part.
+            for (int width : lines) QCOMPARE(width, std::max(1, int(scale)));
+            QVERIFY(*std::max_element(cells.begin(), cells.end()) -
+                        *std::min_element(cells.begin(), cells.end()) <=
+                    1);
+        }
+    }
+
+    // The scale that fits: the desktop's when the largest screen (the
+    // battle with its menu bar) and its title bar fit the screen's free
+    // area, else the largest that does; the full screen's scale fills one
+    // side exactly.
+    void scaleThatFitsTheScreen() {
+        const QSizeF battle(809, 602 + 22);
+        const QMargins frame(1, 26, 1, 1);
+        const QSize hd(1920, 1080);
+        QCOMPARE(ScaleThatFits(1.5, hd, battle, frame), 1.5);
+        QCOMPARE(ScaleThatFits(1.25, hd, battle, frame), 1.25);
+        for (double wanted : {1.75, 2.0, 3.0}) {
+            const double s = ScaleThatFits(wanted, hd, battle, frame);
+            QVERIFY(std::ceil(battle.height() * s) + 27 <= 1080);
+            QVERIFY(std::ceil(battle.height() * (s + 0.05)) + 27 > 1080);
+        }
+        // The title at 150 % on that screen: whole, not 1602 x 1202.
+        const double s = ScaleThatFits(1.5, QSize(1920, 1040), battle, frame);
+        QVERIFY(std::ceil(601 * s) + 27 <= 1040 && std::ceil(801 * s) + 2 <= 1920);
+        QCOMPARE(ScaleThatFits(3.0, QSize(3840, 2160), battle, frame), 3.0);
+        QCOMPARE(ScaleThatFits(1.0, QSize(640, 480), battle, frame), 0.7);
+        QCOMPARE(ScaleThatFits(1.0, QSize(100, 100), battle, frame), kMinScale);
+        for (QSize screen : {hd, QSize(2560, 1440), QSize(1280, 1024)}) {
+            const double fill = ScaleToFill(screen, battle);
+            QVERIFY(std::ceil(battle.width() * fill) <= screen.width());
+            QVERIFY(std::ceil(battle.height() * fill) <= screen.height());
+            QVERIFY(std::min(screen.width() - battle.width() * fill,
+                             screen.height() - battle.height() * fill) < 1.5);
+        }
+    }
+
+    // Pixel art at 1.5: every picture pixel becomes a block of one size or
+    // a blend at its edge, never blocks of two sizes (nearest-neighbour's
+    // 1-2-1-2); at 2 it is pixel for pixel.
+    void picturesScaleSharply() {
+        QImage checks(8, 1, QImage::Format_RGB32);
+        for (int x = 0; x < 8; ++x) checks.setPixel(x, 0, x % 2 ? 0xFFFFFF : 0x000000);
+        const QImage twice = SharpScaled(checks, {16, 2});
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(twice.pixel(x, 1) & 0xFFFFFF, checks.pixel(x / 2, 0) & 0xFFFFFF);
+        const QImage half = SharpScaled(checks, {12, 1});
+        QList<int> pure;  // widths of the runs of pure black or pure white
+        int run = 0;
+        int last = -1;
+        for (int x = 0; x <= 12; ++x) {
+            const int v = x < 12 ? qRed(half.pixel(x, 0)) : 128;
+            const int clean = v < 8 ? 0 : v > 247 ? 1 : -1;
+            if (run && clean != last) {
+                pure << run;
+                run = 0;
+            }
+            if (clean >= 0) ++run;
+            last = clean;
+        }
+        QCOMPARE(pure.size(), 8);  // no picture pixel lost in a blend
+        QCOMPARE(*std::max_element(pure.begin(), pure.end()), 1);
     }
 
     void tallBonusPictureIsClippedByItsWindow() {

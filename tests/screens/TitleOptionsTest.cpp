@@ -79,6 +79,19 @@ private slots:
         QVERIFY(title.Command_Omake()->isVisible());  // once shown, it stays
     }
 
+    // While the title is up the sound system is started and the battle's
+    // music read ahead, so that the first battle does not wait for them -
+    // unless the music is off, when the game may make no sound at all.
+    void titleWarmsUpTheSoundOnlyWithTheMusicOn() {
+        for (bool musicOff : {false, true}) {
+            sounds.commands.clear();
+            StartedGame game(4, musicOff ? "[Sound]\nBGM=1\n" : nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(game.Sub().BattlePrepared(), 60000);
+            QCOMPARE(sounds.Count(QStringLiteral("^open .*MainBGM")), musicOff ? 0 : 1);
+            QCOMPARE(sounds.Count(QStringLiteral("^open ")), musicOff ? 0 : 2);
+        }
+    }
+
     void bonusButtonNeedsAllThreeClearedFlags() {
         struct Case {
             const char* file;

@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "       orvalis-sim --help\n"
     "Fights battles headless with the game's own engine.\n"
     "\n"
-    "  --battles N   how many battles (1 to 100000000; default 1)\n"
+    "  --battles N   how many battles (1 to 100000000; default 1000)\n"
     "  --seed S      the random seed of the first battle (0 to 4294967295; default 1)\n"
     "  --transcript  print every event of every battle\n"
     "  --check       audit every battle's invariants; status 1 on a breach\n"
