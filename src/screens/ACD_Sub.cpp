@@ -141,9 +141,13 @@ void ACD_Sub::prepareBattle() {
             picture(game_.State().CharaTable(0).Portrait, {assets::kPortraitCells, 1});
             break;
         case 6:
-            // The battle screen built out of sight and drawn once: its stored
-            // pictures, menu bar and fonts stay loaded for the battle.
-            preview_ = std::make_unique<Form>(battle);
+            // The battle screen built out of sight and drawn once: its menu
+            // bar and fonts stay loaded for the battle. Not its background:
+            // read when the battle opens, it would only add to what the title
+            // holds at its peak.
+            previewSpec_ = battle;
+            previewSpec_.background = nullptr;
+            preview_ = std::make_unique<Form>(previewSpec_);
             break;
         case 7:
             for (const assets::ControlSpec& c : battle.controls)

@@ -48,6 +48,7 @@ private:
     // The battle's loading done ahead while the title waits for the player.
     int preparedSteps_ = 0;
     bool preparing_ = false;
+    assets::ScreenSpec previewSpec_{};
     std::unique_ptr<Form> preview_;  // the battle screen, built out of sight
 };
 
