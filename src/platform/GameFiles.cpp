@@ -35,7 +35,7 @@ static void usePerUserFolder(GameFiles& files, const UserFolders& user) {
 }
 
 GameFiles LocateGameFiles(const QString& exeFolder, const UserFolders& user,
-                          bool exeFolderWritable) {
+                          const std::function<bool()>& exeFolderWritable) {
     GameFiles files;
     // A portable folder missing one of the two still counts as portable, so
     // its error names the file beside the executable.
@@ -47,7 +47,7 @@ GameFiles LocateGameFiles(const QString& exeFolder, const UserFolders& user,
             return files;
         }
         files.layout = Layout::Portable;
-        if (exeFolderWritable) {
+        if (exeFolderWritable()) {
             files.settingsFolder = files.dataFolder;
             return files;
         }
@@ -72,9 +72,8 @@ bool FolderTakesSettings(const QString& folder) {
 
 const GameFiles& Files() {
     static const GameFiles files = [] {
-        const QString exe = QCoreApplication::instance()
-                                ? QCoreApplication::applicationDirPath()
-                                : QDir::currentPath();
+        const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                         : QDir::currentPath();
         UserFolders user;
 #ifdef Q_OS_WIN
         user.appData = qEnvironmentVariable("APPDATA");
@@ -82,15 +81,15 @@ const GameFiles& Files() {
         user.home = qEnvironmentVariable("HOME");
         user.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
 #endif
-        GameFiles found = LocateGameFiles(exe, user, FolderTakesSettings(exe));
+        GameFiles found = LocateGameFiles(exe, user, [&] { return FolderTakesSettings(exe); });
         // The per-user file starts as the copy the read-only folder holds, so
         // the progress recorded there is not lost with the first option.
         if (!found.settingsSeed.isEmpty() && !found.settingsFolder.isEmpty()) {
             const QString target = ResolveIn(found.settingsFolder, kSettingsFile);
             if (!QFileInfo::exists(target) && QDir().mkpath(found.settingsFolder) &&
                 QFile::copy(found.settingsSeed, target))
-                QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
-                                                  QFile::WriteUser);
+                QFile::setPermissions(
+                    target, QFile::permissions(target) | QFile::WriteOwner | QFile::WriteUser);
         }
         return found;
     }();

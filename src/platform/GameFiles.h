@@ -17,6 +17,7 @@
 // same per-user place, started from the copy beside the executable if there
 // is one: an option is never kept only in memory.
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace orv::ui {
@@ -43,9 +44,11 @@ struct UserFolders {
 inline constexpr const char* kInstalledNote = "installed.txt";
 
 // Decides from the executable's folder, the player's folders and whether the
-// executable's folder takes a settings file.
-GameFiles LocateGameFiles(const QString& exeFolder, const UserFolders& user,
-                          bool exeFolderWritable = true);
+// executable's folder takes a settings file - asked only of a portable
+// folder, so an installed game never so much as tries a file in its own.
+GameFiles LocateGameFiles(
+    const QString& exeFolder, const UserFolders& user,
+    const std::function<bool()>& exeFolderWritable = [] { return true; });
 
 // Whether a settings file can be written in the folder: the existing one
 // opened for writing, or a new file made and removed again.

@@ -72,7 +72,7 @@ private slots:
     // in %APPDATA%\Orvalis where Windows names it.
     void settingsGoPerPlayerWhereTheGameFolderIsNotTheirs() {
         const QString exe = folder("locked/img").section('/', 0, -2);
-        GameFiles files = LocateGameFiles(exe, player, false);
+        GameFiles files = LocateGameFiles(exe, player, [] { return false; });
         QCOMPARE(files.layout, Layout::Portable);
         QCOMPARE(files.dataFolder, exe);
         QCOMPARE(files.settingsFolder, QStringLiteral("/home/player/.cfg/orvalis"));
@@ -82,20 +82,23 @@ private slots:
         QFile beside(exe + "/pelmo.INI");
         QVERIFY(beside.open(QIODevice::WriteOnly));
         beside.close();
-        files = LocateGameFiles(exe, {{}, {}, "/users/p/AppData/Roaming"}, false);
+        files = LocateGameFiles(exe, {{}, {}, "/users/p/AppData/Roaming"}, [] { return false; });
         QCOMPARE(files.settingsFolder, QStringLiteral("/users/p/AppData/Roaming/Orvalis"));
         QCOMPARE(QFileInfo(files.settingsSeed).fileName(), QStringLiteral("pelmo.INI"));
-        QCOMPARE(LocateGameFiles(exe, player, true).settingsFolder, exe);
+        QCOMPARE(LocateGameFiles(exe, player, [] { return true; }).settingsFolder, exe);
 
         const QString installed = folder("setup/snd").section('/', 0, -2);
         QFile note(installed + "/" + kInstalledNote);
         QVERIFY(note.open(QIODevice::WriteOnly));
         note.close();
-        files = LocateGameFiles(installed, {{}, {}, "/users/p/AppData/Roaming"}, true);
+        bool probed = false;  // an installed game tries no file in its own folder
+        files = LocateGameFiles(installed, {{}, {}, "/users/p/AppData/Roaming"},
+                                [&] { return probed = true; });
+        QVERIFY(!probed);
         QCOMPARE(files.layout, Layout::Installed);
         QCOMPARE(files.dataFolder, installed);
         QCOMPARE(files.settingsFolder, QStringLiteral("/users/p/AppData/Roaming/Orvalis"));
-        QVERIFY(LocateGameFiles(installed, {}, true).settingsFolder.isEmpty());
+        QVERIFY(LocateGameFiles(installed, {}, [] { return true; }).settingsFolder.isEmpty());
 
         QVERIFY(FolderTakesSettings(exe));
         QVERIFY(!FolderTakesSettings(root.filePath("no/such/folder")));

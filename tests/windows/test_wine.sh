@@ -35,7 +35,7 @@ resources=$(wrestool -l "$build/game/bin/orvalis.exe")
 for type in 14 16 24; do
     grep -q -- "--type=$type " <<<"$resources" || e2e_fail "orvalis.exe lacks resource type $type: $resources"
 done
-wrestool -x --type=16 "$build/game/bin/orvalis.exe" | tr -d '\0' | grep -q "$(basename "$zip" | cut -d- -f2)" \
+wrestool -x --raw --type=16 "$build/game/bin/orvalis.exe" | tr -d '\0' | grep -q "$(basename "$zip" | cut -d- -f2)" \
     || e2e_fail "the version resource does not give the game's version"
 python3 "$root/scripts/winzip.py" check "$zip" || e2e_fail "the zip's names are not marked UTF-8"
 
@@ -121,9 +121,16 @@ settings=$(appdata)
 [ -n "$settings" ] || e2e_fail "SE OFF was written nowhere in %APPDATA%"
 until_setting "$settings" "SE=1"
 ls "$dir" | grep -qi pelmo && e2e_fail "Pelmo.ini written beside the exe in a read-only folder"
-ticked=$(se_box "$title" wine_ticked)
-[ "$ticked" != "$unticked" ] || e2e_fail "the box does not look ticked"
+# Looked at with the keyboard gone on to the start button, as after a start.
 keys shift+Tab
+ticked=""
+for _ in $(seq 1 50); do   # ticked, and drawn again without the focus on it
+    look=$(se_box "$title" wine_ticked)
+    [ "$look" = "$ticked" ] && [ "$look" != "$unticked" ] && break
+    ticked="$look"
+    sleep 0.2
+done
+[ "$ticked" != "$unticked" ] || e2e_fail "the box does not look ticked"
 quit_title
 
 # Restarted, the option is still ticked; sound effects back on, the music off,
@@ -215,7 +222,7 @@ as_player wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninsta
 for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString EstimatedSize; do
     grep -q "$value" "$work/reg" || e2e_fail "the installed programs list lacks $value: $(cat "$work/reg")"
 done
-listing() { find "$installed" -printf '%P %s %T@\n' | sort | md5sum; }
+listing() { find "$installed" -printf '%P %s %T@\n' | sort; }
 before=$(listing)
 for run in first second; do
     e2e_start_game as_player wine "$installed/orvalis.exe" --lang ja
@@ -232,7 +239,8 @@ for run in first second; do
     fi
     quit_title
 done
-[ "$(listing)" = "$before" ] || e2e_fail "the installed game wrote under Program Files"
+[ "$(listing)" = "$before" ] ||
+    e2e_fail "the installed game wrote under Program Files: $(diff <(echo "$before") <(listing) | head -n 5)"
 
 # Uninstalled: none of our files left, the player's settings kept.
 as_player wine "$installed/uninstall.exe" /S || e2e_fail "the uninstaller failed"
