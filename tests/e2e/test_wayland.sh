@@ -48,9 +48,10 @@ client() {
 park() { xdotool mousemove 1275 995 mousemove 1278 998; }
 # Shoots NAME until weston's pointer shows in the corner left out of the
 # measures (parked again while it does not), the shot is the same as the one
-# before and TEST... NAME holds; 30 s at most, for a loaded machine.
+# before and TEST... NAME holds; 90 s at most: on a loaded machine the first
+# screen of a sanitizer build under a nested weston can take half a minute.
 settle() {
-    local name="$1" end=$((SECONDS + 30)) sum last=""
+    local name="$1" end=$((SECONDS + 90)) sum last=""
     shift
     while [ "$SECONDS" -lt "$end" ]; do
         e2e_shot "$name"
