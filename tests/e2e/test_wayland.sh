@@ -46,9 +46,9 @@ client() {
 # Weston draws its pointer where it last saw the X pointer, which need not be
 # where that is now: by way of a point nearby, so that weston hears a move.
 park() { xdotool mousemove 1275 995 mousemove 1278 998; }
-# Shoots NAME until weston's pointer shows in the corner left out of the
-# measures (parked again while it does not), the shot is the same as the one
-# before and TEST... NAME holds; 90 s at most: on a loaded machine the first
+# Shoots NAME until the shot is the same as the one before and TEST... NAME
+# holds, parking weston's pointer in the corner left out of the measures
+# while it is not there; 90 s at most: on a loaded machine the first
 # screen of a sanitizer build under a nested weston can take half a minute.
 settle() {
     local name="$1" end=$((SECONDS + 90)) sum last=""
@@ -56,9 +56,10 @@ settle() {
     while [ "$SECONDS" -lt "$end" ]; do
         e2e_shot "$name"
         sum=$(e2e_region "$name" 0 0 1280 1000)
-        if [ "$(convert "$E2E_SHOTS/$name.png" -crop 10x10+1270+990 -format %k info:)" = 1 ]; then
-            park; sum=""
-        elif [ "$sum" = "$last" ] && "$@" "$name"; then
+        # A pointer weston never moved (it does not always hear the park)
+        # stands apart from the game's patch, which is all the measures read.
+        [ "$(convert "$E2E_SHOTS/$name.png" -crop 10x10+1270+990 -format %k info:)" = 1 ] && park
+        if [ "$sum" = "$last" ] && "$@" "$name"; then
             return 0
         fi
         last="$sum"
