@@ -111,8 +111,17 @@ xdotool key Return
 battle=$(wait_client 809 wl_battle); at_home battle "$battle"
 xdotool key alt+t
 area=$(wait_client 801 wl_title2); at_home "title again" "$area"
-# The start button, clicked: Wayland's pointer reaches the game too.
-xdotool mousemove $((hx + 655)) $((hy + 212)) click 1
+# The start button, clicked: Wayland's pointer reaches the game too. Weston
+# does not always hear a move of the X pointer: moved by way of a point
+# nearby and clicked again until the battle shows.
+for _ in $(seq 1 10); do
+    xdotool mousemove $((hx + 650)) $((hy + 208)) mousemove $((hx + 655)) $((hy + 212)) click 1
+    for _ in $(seq 1 25); do
+        e2e_shot wl_click
+        wide 809 wl_click && break 2
+        sleep 0.2
+    done
+done
 park
 battle=$(wait_client 809 wl_battle2); at_home "battle again" "$battle"
 
