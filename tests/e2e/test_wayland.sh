@@ -157,7 +157,10 @@ unset QT_WAYLAND_DISABLE_WINDOWDECORATION
 WAYLAND_DEBUG=client e2e_start_game "$game" --seed 3 2>"$work/game.log"
 frame=$(wait_client 807 wl_decorated)
 read -r fw _ fx fy <<<"$frame"
-bar() { xdotool mousemove $((fx + fw - $1)) $((fy + 15)) click 1; park; }
+bar() {
+    xdotool mousemove $((fx + fw - $1 - 3)) $((fy + 12)) mousemove $((fx + fw - $1)) $((fy + 15)) click 1
+    park
+}
 bar 39   # maximize
 for _ in $(seq 1 150); do grep -q 'unset_maximized' "$work/game.log" && break; sleep 0.2; done
 [ "$(wait_client 807 wl_unmaximized)" = "$frame" ] || e2e_fail "maximizing moved or resized the window"
@@ -165,7 +168,14 @@ xdotool key Return
 frame=$(wait_client 815 wl_decorated_battle)
 read -r fw _ fx fy <<<"$frame"
 settle wl_decorated_battle prompted || e2e_fail "the deployment's prompt is not up"
-bar 17   # close
+for _ in $(seq 1 10); do   # close, again while weston missed the move
+    bar 17
+    for _ in $(seq 1 25); do
+        e2e_shot wl_asked
+        boxed wl_asked && break 2
+        sleep 0.2
+    done
+done
 settle wl_asked boxed || e2e_fail "the close button asked no quit question"
 # No, pressed after the second click, is heard after it: back to the battle
 # only if that click left the game and its question up.
