@@ -43,9 +43,11 @@ client() {
         awk '$NF ~ /\(255,255,255/ && $4 > area { area = $4; box = $2 }
              END { split(box, p, /[x+]/); print p[1], p[2], "+" p[3], "+" p[4] }'
 }
-# Weston draws its pointer where it last saw the X pointer, which need not be
-# where that is now: by way of a point nearby, so that weston hears a move.
-park() { xdotool mousemove 1275 995 mousemove 1278 998; }
+# Weston's pointer stays out of its output until the X pointer enters its
+# window, and weston can miss the entry made while it starts: the X pointer
+# leaves weston's window (1000 rows of a 1024-row screen) and comes back in.
+enter() { xdotool mousemove "$1" 1012 mousemove "$1" "$2"; }
+park() { enter 1278 998; }
 # Shoots NAME until the shot is the same as the one before and TEST... NAME
 # holds, parking weston's pointer in the corner left out of the measures
 # while it is not there; 90 s at most: on a loaded machine the first
@@ -56,8 +58,8 @@ settle() {
     while [ "$SECONDS" -lt "$end" ]; do
         e2e_shot "$name"
         sum=$(e2e_region "$name" 0 0 1280 1000)
-        # A pointer weston never moved (it does not always hear the park)
-        # stands apart from the game's patch, which is all the measures read.
+        # A pointer weston has not drawn in the corner is parked again; one
+        # elsewhere stands apart from the game's patch, all the measures read.
         [ "$(convert "$E2E_SHOTS/$name.png" -crop 10x10+1270+990 -format %k info:)" = 1 ] && park
         if [ "$sum" = "$last" ] && "$@" "$name"; then
             return 0
@@ -111,11 +113,9 @@ xdotool key Return
 battle=$(wait_client 809 wl_battle); at_home battle "$battle"
 xdotool key alt+t
 area=$(wait_client 801 wl_title2); at_home "title again" "$area"
-# The start button, clicked: Wayland's pointer reaches the game too. Weston
-# does not always hear a move of the X pointer: moved by way of a point
-# nearby and clicked again until the battle shows.
+# The start button, clicked: Wayland's pointer reaches the game too.
 for _ in $(seq 1 10); do
-    xdotool mousemove $((hx + 650)) $((hy + 208)) mousemove $((hx + 655)) $((hy + 212)) click 1
+    enter $((hx + 655)) $((hy + 212)); xdotool click 1
     for _ in $(seq 1 25); do
         e2e_shot wl_click
         wide 809 wl_click && break 2
@@ -157,10 +157,7 @@ unset QT_WAYLAND_DISABLE_WINDOWDECORATION
 WAYLAND_DEBUG=client e2e_start_game "$game" --seed 3 2>"$work/game.log"
 frame=$(wait_client 807 wl_decorated)
 read -r fw _ fx fy <<<"$frame"
-bar() {
-    xdotool mousemove $((fx + fw - $1 - 3)) $((fy + 12)) mousemove $((fx + fw - $1)) $((fy + 15)) click 1
-    park
-}
+bar() { enter $((fx + fw - $1)) $((fy + 15)); xdotool click 1; park; }
 bar 39   # maximize
 for _ in $(seq 1 150); do grep -q 'unset_maximized' "$work/game.log" && break; sleep 0.2; done
 [ "$(wait_client 807 wl_unmaximized)" = "$frame" ] || e2e_fail "maximizing moved or resized the window"
@@ -168,7 +165,7 @@ xdotool key Return
 frame=$(wait_client 815 wl_decorated_battle)
 read -r fw _ fx fy <<<"$frame"
 settle wl_decorated_battle prompted || e2e_fail "the deployment's prompt is not up"
-for _ in $(seq 1 10); do   # close, again while weston missed the move
+for _ in $(seq 1 10); do   # close, again while the game was slow to hear it
     bar 17
     for _ in $(seq 1 25); do
         e2e_shot wl_asked
