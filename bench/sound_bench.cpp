@@ -6,11 +6,10 @@
 //                                        the 500 ms status poll
 //
 // The disk driver writes every mixed chunk to a file at the pace of a real
-// device (one 1024-frame chunk per 23 ms). Two clocks are read: the time the
-// mixer hands the first chunk holding the effect to the driver (a post-mix
-// hook), and the time that sample shows in the file (which lags by up to one
-// more chunk, since the driver writes through a stdio buffer). The file also
-// tells how much output was already queued ahead of the effect.
+// device (one 1024-frame chunk per 23 ms). The clock is read when the
+// effect's first sample shows in the file (which lags the mix by up to one
+// chunk, since the driver writes through a stdio buffer). The file also tells
+// how much output was already queued ahead of the effect.
 // SDL_AUDIODRIVER in the environment picks another driver for the CPU run
 // (dummy, or the machine's own device).
 #include <sys/resource.h>
@@ -28,10 +27,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <SDL_mixer.h>
-
-#include <atomic>
 
 #include "sound/SndModule.h"
 
@@ -84,31 +79,12 @@ void Summary(const char* what, std::vector<double> v) {
 }
 
 struct Shot {
-    double call, mixed, wall, stream;
+    double call, wall, stream;
 };
-
-// Set by the shot, cleared by the mixer thread on the first chunk with sound.
-std::atomic<bool> armed{false};
-std::atomic<Clock::rep> mixedAt{0};
-
-void PostMix(void*, Uint8* stream, int len) {
-    if (!armed.load()) return;
-    for (int i = 0; i + 1 < len; i += 2) {
-        std::int16_t s;
-        std::memcpy(&s, stream + i, 2);
-        if (s != 0) {
-            mixedAt.store(Clock::now().time_since_epoch().count());
-            armed.store(false);
-            return;
-        }
-    }
-}
 
 // One effect, played the game's way, timed until its first sample is written.
 Shot PlayAndWatch(const fs::path& out, const std::string& effect) {
     const std::size_t before = FileBytes(out);
-    mixedAt.store(0);
-    armed.store(true);
     const auto t0 = Clock::now();
     CloseSnd(effect);
     PlaySnd(effect);
@@ -122,10 +98,7 @@ Shot PlayAndWatch(const fs::path& out, const std::string& effect) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     const auto wall = Clock::now() - t0;
-    armed.store(false);
-    const Clock::time_point mixed{Clock::duration(mixedAt.load())};
-    return {Ms(t1 - t0), mixedAt.load() ? Ms(mixed - t0) : -1, Ms(wall),
-            double(at - (long long)before) / kBytesPerSecond * 1e3};
+    return {Ms(t1 - t0), Ms(wall), double(at - (long long)before) / kBytesPerSecond * 1e3};
 }
 
 int Latency(int runs) {
@@ -137,13 +110,12 @@ int Latency(int runs) {
     const std::string effect = kSnd + "ハズレ.WAV";
 
     const Shot cold = PlayAndWatch(out, effect);
-    Mix_SetPostMix(PostMix, nullptr);  // audio is open now
     std::printf("latency, disk driver, effect %s\n", effect.c_str());
     std::printf("  first PlaySnd (opens audio): call %.2f ms, first sample written after %.2f ms\n",
                 cold.call, cold.wall);
 
     std::mt19937 rng(1);
-    std::vector<double> call, mixed, wall, stream;
+    std::vector<double> call, wall, stream;
     for (int i = 0; i < runs; ++i) {
         while (SndMode(effect) != "STOPPED")
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -151,16 +123,13 @@ int Latency(int runs) {
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 23000));
         const Shot s = PlayAndWatch(out, effect);
         call.push_back(s.call);
-        mixed.push_back(s.mixed);
         wall.push_back(s.wall);
         stream.push_back(s.stream);
     }
     std::printf("  %d warm shots (CloseSnd + PlaySnd):\n", runs);
     Summary("CloseSnd + PlaySnd call", call);
-    Summary("call to first chunk with it mixed", mixed);
     Summary("call to first sample in the file", wall);
     Summary("output already queued before it", stream);
-    Mix_SetPostMix(nullptr, nullptr);
     CloseAllSnd();
     ShutdownSound();
     fs::remove(out);

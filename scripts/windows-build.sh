@@ -32,8 +32,8 @@ cp "$bin/orvalis.exe" "$stage/"
 cp -r "$bin/img" "$bin/snd" "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/"*.dll "$stage/styles/" 2>/dev/null || true
-# SDL2_mixer is opened at run time, not linked: it goes in by name.
-cp "$prefix/bin/SDL2.dll" "$prefix/bin/SDL2_mixer.dll" "$stage/"
+# SDL is opened at run time, not linked: it goes in by name.
+cp "$prefix/bin/SDL2.dll" "$stage/"
 
 # Every DLL the executables and plugins import, found in the cache or the
 # mingw runtime; Windows' own DLLs are left to Windows.
@@ -63,6 +63,7 @@ done
 # Linux game uses, under its own licence.
 cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$stage/fonts/"
 cp -r "$prefix/licenses/"* "$stage/licenses/"
+rm -rf "$stage/licenses/SDL2_mixer"  # built by older caches; the game mixes its sounds itself
 mkdir -p "$stage/licenses/IPAfont" "$stage/licenses/mingw-w64" "$stage/licenses/Orvalis"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$stage/licenses/IPAfont/"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/"

@@ -3,7 +3,7 @@
 #
 # Installs the mingw-w64 cross compilers and wine64, builds once the Windows
 # pieces the game links (Qt Core/Gui/Widgets with the windows platform plugin
-# and styles, SDL2, SDL2_mixer with WAV, GoogleTest) from Debian's source
+# and styles, SDL2, libsndfile, GoogleTest) from Debian's source
 # packages into a cache outside the checkout, cross-builds the game and its
 # standard-library tests, and packs the zip with every DLL it needs.
 #
@@ -106,18 +106,6 @@ build_sdl() {
   touch "$cache/sdl2.done"
 }
 
-build_mixer() {
-  [ -f "$cache/sdl2_mixer.done" ] && return
-  log "building SDL2_mixer (WAV only) for Windows"
-  local src; src=$(unpack libsdl2-mixer)
-  cmake_cross "$src" "$cache/build/sdl2_mixer" -DBUILD_SHARED_LIBS=ON -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_INSTALL=ON
-  licence SDL2_mixer "$src/LICENSE.txt"
-  touch "$cache/sdl2_mixer.done"
-}
-
 # libsndfile decodes every WAV the game plays; MP3 inside a WAV needs mpg123
 # (and libsndfile will not take MPEG without lame beside it).
 build_sndfile() {
@@ -172,7 +160,6 @@ build_gtest() {
 build_cache() {
   mkdir -p "$cache" "$prefix"
   build_sdl
-  build_mixer
   build_gtest
   build_qt
   build_sndfile

@@ -452,8 +452,8 @@
         <translation>Made with</translation>
     </message>
     <message>
-        <source>Qt 6 (LGPL 3), The Qt Company ほか / SDL2, SDL2_mixer (zlib ライセンス), Sam Lantinga ほか / IPA P ゴシック (IPA フォントライセンス), 情報処理推進機構 (IPA)</source>
-        <translation>Qt 6 (LGPL 3), The Qt Company and others / SDL2, SDL2_mixer (zlib licence), Sam Lantinga and others / IPA P Gothic (IPA Font License), Information-technology Promotion Agency, Japan (IPA)</translation>
+        <source>Qt 6 (LGPL 3), The Qt Company ほか / SDL2 (zlib ライセンス), Sam Lantinga ほか / IPA P ゴシック (IPA フォントライセンス), 情報処理推進機構 (IPA)</source>
+        <translation>Qt 6 (LGPL 3), The Qt Company and others / SDL2 (zlib licence), Sam Lantinga and others / IPA P Gothic (IPA Font License), Information-technology Promotion Agency, Japan (IPA)</translation>
     </message>
     <message>
         <source>Orvalis: エラー</source>

@@ -123,7 +123,7 @@ QString AboutText() {
                              "開発者の許可なく変更したり配布したりすることはできません。")),
              escaped(ORV_SAY("使っているもの")),
              escaped(ORV_SAY(
-                 "Qt 6 (LGPL 3), The Qt Company ほか / SDL2, SDL2_mixer (zlib "
+                 "Qt 6 (LGPL 3), The Qt Company ほか / SDL2 (zlib "
                  "ライセンス), Sam Lantinga ほか / IPA P ゴシック (IPA フォントライセンス), "
                  "情報処理推進機構 (IPA)")));
 }

@@ -14,8 +14,12 @@ namespace {
 // without waking the mixer more than 43 times a second.
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;
-// Music plus five effects fit with room to spare; more are added on demand.
-constexpr int kChannels = 16;
+// Five effects fit with room to spare; more are added on demand.
+constexpr std::size_t kChannels = 16;
+
+// One player owns SDL's audio at a time (a second one is a test's mistake:
+// both would open and mix into the same device).
+const MciPlayer* audioOwner = nullptr;
 
 // One word of a command: a quoted name keeps its blanks, and "all" written
 // in quotes is a file called all, not every device.
@@ -101,11 +105,6 @@ std::uint32_t MciPlayer::Refuse(const std::string& name, const std::string& why)
     return kMciCannotLoad;
 }
 
-void MciPlayer::Free(Decoded& sound) {
-    if (sound.chunk) Sdl()->FreeChunk(sound.chunk);
-    sound = {};
-}
-
 std::uint32_t MciPlayer::Open(const std::string& name) {
     if (devices_.count(name)) return kMciAlreadyOpen;
     if (!EnsureAudio()) return kMciNoAudio;
@@ -120,14 +119,11 @@ std::uint32_t MciPlayer::Open(const std::string& name) {
     Device device;
     const auto kept = decoded_.find(name);
     if (kept != decoded_.end()) {
-        Decoded old = kept->second;
+        if (!ec && kept->second.size == fresh.size && kept->second.written == fresh.written)
+            device.sound = kept->second;
         decoded_.erase(kept);
-        if (!ec && old.size == fresh.size && old.written == fresh.written)
-            device.sound = old;
-        else
-            Free(old);
     }
-    if (!device.sound.chunk) {
+    if (!device.sound.pcm) {
         auto file = std::make_unique<SoundFile>(name);
         if (!file->Ok()) return Refuse(name, file->Problem());
         const auto longest = static_cast<std::int64_t>(kStreamAfterSeconds * file->Rate());
@@ -138,31 +134,18 @@ std::uint32_t MciPlayer::Open(const std::string& name) {
         } else {
             // A header that understates its length cannot make an effect grow
             // beyond twice the longest.
-            fresh.pcm = std::make_shared<std::vector<std::uint8_t>>(
+            auto pcm = std::make_shared<std::vector<std::uint8_t>>(
                 SoundStream::Convert(*file, mix_, static_cast<std::size_t>(2 * longest), problem));
-            if (problem.empty() && fresh.pcm->empty())  // an empty sound: one silent frame
-                fresh.pcm->assign(
+            if (problem.empty() && pcm->empty())  // an empty sound: one silent frame
+                pcm->assign(
                     SDL_AUDIO_BITSIZE(mix_.format) / 8 * static_cast<std::size_t>(mix_.channels),
                     0);
-            if (problem.empty()) {
-                fresh.chunk =
-                    Sdl()->QuickLoadRaw(fresh.pcm->data(), static_cast<Uint32>(fresh.pcm->size()));
-                if (!fresh.chunk) problem = "out of memory";
-            }
+            fresh.pcm = std::move(pcm);
             device.sound = fresh;
         }
-        if (!problem.empty()) {
-            Free(device.sound);
-            return Refuse(name, problem);
-        }
+        if (!problem.empty()) return Refuse(name, problem);
     }
-    if (device.sound.chunk) {
-        device.channel = TakeChannel();
-        if (device.channel < 0) {
-            decoded_[name] = device.sound;
-            return kMciNoAudio;
-        }
-    }
+    if (device.sound.pcm) device.channel = TakeChannel();
     devices_[name] = std::move(device);
     return kMciOk;
 }
@@ -171,27 +154,31 @@ std::uint32_t MciPlayer::Play(const std::string& name) {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return kMciNotOpen;
     // Our devices keep no position: play always starts at the beginning.
+    const std::lock_guard<std::mutex> lock(mixLock_);
     if (SoundStream* stream = it->second.stream.get()) {
-        const std::lock_guard<std::mutex> lock(streamsLock_);
         stream->Restart();
         if (std::find(sounding_.begin(), sounding_.end(), stream) == sounding_.end())
             sounding_.push_back(stream);
         return kMciOk;
     }
-    Sdl()->PlayChannel(it->second.channel, it->second.sound.chunk, 0);
+    Channel& channel = channels_[static_cast<std::size_t>(it->second.channel)];
+    channel.pcm = it->second.sound.pcm;
+    channel.at = 0;
     return kMciOk;
 }
 
 std::uint32_t MciPlayer::Close(const std::string& name) {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return kMciNotOpen;
-    if (SoundStream* stream = it->second.stream.get()) {
-        const std::lock_guard<std::mutex> lock(streamsLock_);
-        sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), stream), sounding_.end());
-    } else {
-        Sdl()->HaltChannel(it->second.channel);
-        decoded_[name] = it->second.sound;
-        channelTaken_[static_cast<std::size_t>(it->second.channel)] = false;
+    {
+        const std::lock_guard<std::mutex> lock(mixLock_);
+        if (SoundStream* stream = it->second.stream.get()) {
+            sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), stream),
+                            sounding_.end());
+        } else {
+            channels_[static_cast<std::size_t>(it->second.channel)] = {};
+            decoded_[name] = it->second.sound;
+        }
     }
     devices_.erase(it);
     return kMciOk;
@@ -204,83 +191,98 @@ void MciPlayer::CloseAll() {
 bool MciPlayer::IsPlaying(const std::string& name) const {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return false;
-    if (const SoundStream* stream = it->second.stream.get()) {
-        const std::lock_guard<std::mutex> lock(streamsLock_);
+    const std::lock_guard<std::mutex> lock(mixLock_);
+    if (const SoundStream* stream = it->second.stream.get())
         return std::find(sounding_.begin(), sounding_.end(), stream) != sounding_.end();
-    }
-    return Sdl()->Playing(it->second.channel) != 0;
+    return channels_[static_cast<std::size_t>(it->second.channel)].pcm != nullptr;
 }
 
 std::size_t MciPlayer::BytesHeld(const std::string& name) const {
     const auto it = devices_.find(name);
     if (it == devices_.end()) return 0;
     if (const SoundStream* stream = it->second.stream.get()) {
-        const std::lock_guard<std::mutex> lock(streamsLock_);
+        const std::lock_guard<std::mutex> lock(mixLock_);
         return stream->HeldBytes();
     }
     return it->second.sound.pcm ? it->second.sound.pcm->size() : 0;
 }
 
-// SDL's audio thread, before the effects are mixed: the long sounds playing.
-void MciPlayer::MixStreams(void* self, std::uint8_t* into, int bytes) {
+// SDL's audio thread: the long sounds playing, then the effects, added into
+// silence.
+void MciPlayer::Mix(void* self, std::uint8_t* into, int bytes) {
     auto* player = static_cast<MciPlayer*>(self);
-    const std::lock_guard<std::mutex> lock(player->streamsLock_);
+    std::memset(into, 0, static_cast<std::size_t>(bytes));  // signed 16-bit silence
+    const std::lock_guard<std::mutex> lock(player->mixLock_);
     auto& sounding = player->sounding_;
     sounding.erase(std::remove_if(sounding.begin(), sounding.end(),
                                   [&](SoundStream* s) { return !s->MixInto(into, bytes); }),
                    sounding.end());
+    for (Channel& channel : player->channels_) {
+        if (!channel.pcm) continue;
+        const std::size_t n =
+            std::min(channel.pcm->size() - channel.at, static_cast<std::size_t>(bytes));
+        Sdl()->MixAudioFormat(into, channel.pcm->data() + channel.at, player->mix_.format,
+                              static_cast<Uint32>(n), SDL_MIX_MAXVOLUME);
+        channel.at += n;
+        if (channel.at == channel.pcm->size()) channel.pcm = nullptr;  // played out
+    }
 }
 
 bool MciPlayer::EnsureAudio() {
     if (audio_ != Audio::NotTried) return audio_ == Audio::Open;
     audio_ = Audio::Failed;
     const SdlApi* sdl = Sdl();
-    if (!sdl) return false;  // no sound libraries: a silent game
-    // Another player holds the mixer (tests only); sharing channels would mix
-    // up both players' devices.
-    if (sdl->QuerySpec(nullptr, nullptr, nullptr) != 0) return false;
+    if (!sdl) return false;  // no sound library: a silent game
+    if (audioOwner) return false;
 
     sdl->SetMainReady();
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C belongs to the game
     sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Orvalis");
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     sdlAudioInit_ = true;
-    if (sdl->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) return false;
-    // The device may have taken another rate or channels than asked.
-    if (sdl->QuerySpec(&mix_.rate, &mix_.format, &mix_.channels) == 0) {
-        sdl->CloseAudio();
-        return false;
-    }
-    sdl->HookMusic(&MciPlayer::MixStreams, this);
-    channelTaken_.assign(static_cast<std::size_t>(Sdl()->AllocateChannels(kChannels)), false);
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kChunkFrames;
+    want.callback = &MciPlayer::Mix;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // The device may take another rate or channels than asked; the sounds
+    // are converted to what it took. The sample format stays ours.
+    device_ =
+        sdl->OpenAudioDevice(nullptr, 0, &want, &have,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) return false;
+    mix_ = {have.freq, have.format, have.channels};
+    channels_.assign(kChannels, {});
+    audioOwner = this;
     audio_ = Audio::Open;
+    sdl->PauseAudioDevice(device_, 0);
     return true;
 }
 
 int MciPlayer::TakeChannel() {
-    auto free = std::find(channelTaken_.begin(), channelTaken_.end(), false);
-    if (free == channelTaken_.end()) {
-        const std::size_t had = channelTaken_.size();
-        const int now = Sdl()->AllocateChannels(static_cast<int>(had * 2));
-        if (now <= static_cast<int>(had)) return -1;  // out of memory: no device
-        channelTaken_.resize(static_cast<std::size_t>(now), false);
-        free = channelTaken_.begin() + static_cast<std::ptrdiff_t>(had);
+    const std::lock_guard<std::mutex> lock(mixLock_);
+    auto free =
+        std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.taken; });
+    if (free == channels_.end()) {
+        channels_.emplace_back();
+        free = channels_.end() - 1;
     }
-    *free = true;
-    return static_cast<int>(free - channelTaken_.begin());
+    free->taken = true;
+    return static_cast<int>(free - channels_.begin());
 }
 
 void MciPlayer::Shutdown() {
     CloseAll();
-    for (auto& [name, sound] : decoded_) Free(sound);
     decoded_.clear();
-    if (audio_ == Audio::Open) {
-        Sdl()->HookMusic(nullptr, nullptr);
-        Sdl()->CloseAudio();
-    }
+    if (device_ != 0) Sdl()->CloseAudioDevice(device_);  // waits for the audio thread
+    device_ = 0;
+    if (audioOwner == this) audioOwner = nullptr;
     if (sdlAudioInit_) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioInit_ = false;
-    channelTaken_.clear();
+    channels_.clear();
     audio_ = Audio::NotTried;
 }
 

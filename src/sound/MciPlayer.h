@@ -1,6 +1,6 @@
 #pragma once
 // The player behind our command strings: a small interpreter of the few
-// multimedia commands the game sends, on SDL2_mixer.
+// multimedia commands the game sends, mixed by the game on SDL's audio device.
 //
 //   open "path"          the WAV file becomes a device named by its quoted path
 //   play "path"          starts the device from its beginning, returns at once
@@ -11,8 +11,9 @@
 // The files are read by libsndfile, so every kind of WAV plays (SoundFile).
 // A short sound - an effect - is decoded whole when opened and has a mixing
 // channel of its own, so it starts at once; a long one - the music - is read
-// and decoded as it plays (SoundStream), mixed in through the mixer's music
-// hook. Either sounds over the others. A file that is missing or cannot be
+// and decoded as it plays (SoundStream). Either sounds over the others: SDL's
+// audio thread adds the long sounds and then every channel playing into each
+// buffer the device asks for. A file that is missing or cannot be
 // played opens no device and stays silent, with one line on standard error
 // naming the file and why (once a file and reason, as the music is retried
 // on every tick of its loop). A device that has played to its end, and a name
@@ -42,8 +43,6 @@
 #include <vector>
 
 #include "sound/SoundStream.h"
-
-struct Mix_Chunk;
 
 namespace orv::sound {
 
@@ -77,14 +76,18 @@ public:
     // a long sound only its blocks in flight; 0 when it is not open.
     std::size_t BytesHeld(const std::string& name) const;
 
+    // The format the audio device was opened in (the effects are decoded
+    // into it); meaningful once an "open" has opened the audio.
+    MixFormat Format() const { return mix_; }
+
     // Sounds longer than this are read as they play.
     static constexpr double kStreamAfterSeconds = 3.0;
 
 private:
+    using Pcm = std::shared_ptr<const std::vector<std::uint8_t>>;
     // A decoded sound and the size and time of its file, to notice a replaced file.
     struct Decoded {
-        Mix_Chunk* chunk = nullptr;
-        std::shared_ptr<std::vector<std::uint8_t>> pcm;  // the chunk's samples
+        Pcm pcm;  // in the device's format
         std::uintmax_t size = 0;
         std::filesystem::file_time_type written;
     };
@@ -93,11 +96,16 @@ private:
         std::unique_ptr<SoundStream> stream;  // or a long sound
         int channel = -1;
     };
+    // A mixing channel: the effect it plays and how far it has got.
+    struct Channel {
+        bool taken = false;  // by an open device
+        Pcm pcm;             // while it plays
+        std::size_t at = 0;
+    };
 
     std::uint32_t Open(const std::string& name);
     std::uint32_t Refuse(const std::string& name, const std::string& why);
-    void Free(Decoded& sound);
-    static void MixStreams(void* self, std::uint8_t* into, int bytes);
+    static void Mix(void* self, std::uint8_t* into, int bytes);
     std::uint32_t Play(const std::string& name);
     std::uint32_t Close(const std::string& name);
     void CloseAll();
@@ -108,14 +116,15 @@ private:
     enum class Audio { NotTried, Open, Failed };
     Audio audio_ = Audio::NotTried;
     bool sdlAudioInit_ = false;
+    std::uint32_t device_ = 0;  // SDL's audio device, 0 while none is open
     std::map<std::string, Device> devices_;
     std::map<std::string, Decoded> decoded_;  // closed sounds, ready to reopen
-    std::vector<bool> channelTaken_;
     MixFormat mix_;
     std::set<std::string> reported_;  // "file: why" already on standard error
-    // The long sounds playing, mixed on SDL's audio thread.
-    mutable std::mutex streamsLock_;
+    // What SDL's audio thread mixes: the long sounds and the channels.
+    mutable std::mutex mixLock_;
     std::vector<SoundStream*> sounding_;
+    std::vector<Channel> channels_;
 };
 
 }  // namespace orv::sound

@@ -10,7 +10,7 @@ namespace orv::sound {
 namespace {
 
 #if defined(_WIN32)
-constexpr const char* kMixerNames[] = {"SDL2_mixer.dll"};
+constexpr const char* kSdlNames[] = {"SDL2.dll"};
 void* openLibrary(const char* name) {
     return reinterpret_cast<void*>(LoadLibraryA(name));
 }
@@ -19,12 +19,12 @@ void* symbol(void* lib, const char* name) {
 }
 #else
 #if defined(__APPLE__)
-constexpr const char* kMixerNames[] = {"libSDL2_mixer-2.0.0.dylib", "libSDL2_mixer.dylib"};
+constexpr const char* kSdlNames[] = {"libSDL2-2.0.0.dylib", "libSDL2.dylib"};
 #else
-constexpr const char* kMixerNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
+constexpr const char* kSdlNames[] = {"libSDL2-2.0.so.0", "libSDL2.so"};
 #endif
 void* openLibrary(const char* name) {
-    return dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+    return dlopen(name, RTLD_NOW | RTLD_LOCAL);
 }
 void* symbol(void* lib, const char* name) {
     return dlsym(lib, name);
@@ -38,23 +38,17 @@ bool bind(void* lib, F& slot, const char* name) {
 }
 
 bool load(SdlApi& api) {
-    void* lib = nullptr;
-    for (const char* name : kMixerNames)
-        if ((lib = openLibrary(name))) break;
-    if (!lib) return false;
-#if defined(_WIN32)
-    // A DLL exports only its own functions: SDL's come from SDL2.dll, which
-    // the mixer has loaded from beside the game already.
-    void* sdl = openLibrary("SDL2.dll");
+    void* sdl = nullptr;
+    for (const char* name : kSdlNames)
+        if ((sdl = openLibrary(name))) break;
     if (!sdl) return false;
-#else
-    // The mixer links SDL itself, so SDL's functions resolve through it too.
-    void* sdl = lib;
-#endif
     return bind(sdl, api.SetMainReady, "SDL_SetMainReady") &&
            bind(sdl, api.SetHint, "SDL_SetHint") &&
            bind(sdl, api.InitSubSystem, "SDL_InitSubSystem") &&
            bind(sdl, api.QuitSubSystem, "SDL_QuitSubSystem") &&
+           bind(sdl, api.OpenAudioDevice, "SDL_OpenAudioDevice") &&
+           bind(sdl, api.PauseAudioDevice, "SDL_PauseAudioDevice") &&
+           bind(sdl, api.CloseAudioDevice, "SDL_CloseAudioDevice") &&
            bind(sdl, api.NewAudioStream, "SDL_NewAudioStream") &&
            bind(sdl, api.AudioStreamPut, "SDL_AudioStreamPut") &&
            bind(sdl, api.AudioStreamGet, "SDL_AudioStreamGet") &&
@@ -62,14 +56,7 @@ bool load(SdlApi& api) {
            bind(sdl, api.AudioStreamFlush, "SDL_AudioStreamFlush") &&
            bind(sdl, api.AudioStreamClear, "SDL_AudioStreamClear") &&
            bind(sdl, api.FreeAudioStream, "SDL_FreeAudioStream") &&
-           bind(sdl, api.MixAudioFormat, "SDL_MixAudioFormat") &&
-           bind(lib, api.QuerySpec, "Mix_QuerySpec") && bind(lib, api.OpenAudio, "Mix_OpenAudio") &&
-           bind(lib, api.CloseAudio, "Mix_CloseAudio") &&
-           bind(lib, api.AllocateChannels, "Mix_AllocateChannels") &&
-           bind(lib, api.QuickLoadRaw, "Mix_QuickLoad_RAW") &&
-           bind(lib, api.HookMusic, "Mix_HookMusic") && bind(lib, api.FreeChunk, "Mix_FreeChunk") &&
-           bind(lib, api.PlayChannel, "Mix_PlayChannel") &&
-           bind(lib, api.HaltChannel, "Mix_HaltChannel") && bind(lib, api.Playing, "Mix_Playing");
+           bind(sdl, api.MixAudioFormat, "SDL_MixAudioFormat");
 }
 
 }  // namespace

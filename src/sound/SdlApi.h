@@ -1,10 +1,10 @@
 #pragma once
-// SDL and SDL_mixer, loaded on the first sound rather than at start-up: the
-// mixer brings dozens of codec libraries along, and loading them with the
-// program would delay the title screen by more than the title takes to draw.
+// SDL, loaded on the first sound rather than at start-up: it brings the
+// sound system's libraries along, and loading them with the program would
+// delay the title screen by more than the title takes to draw. The game
+// mixes its sounds itself (MciPlayer); SDL gives it the audio device.
 #define SDL_MAIN_HANDLED  // the game owns main(); SDL only plays sound
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace orv::sound {
 
@@ -13,10 +13,9 @@ struct SdlApi {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&Mix_QuerySpec) QuerySpec;
-    decltype(&Mix_OpenAudio) OpenAudio;
-    decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&SDL_NewAudioStream) NewAudioStream;
     decltype(&SDL_AudioStreamPut) AudioStreamPut;
     decltype(&SDL_AudioStreamGet) AudioStreamGet;
@@ -25,15 +24,9 @@ struct SdlApi {
     decltype(&SDL_AudioStreamClear) AudioStreamClear;
     decltype(&SDL_FreeAudioStream) FreeAudioStream;
     decltype(&SDL_MixAudioFormat) MixAudioFormat;
-    decltype(&Mix_QuickLoad_RAW) QuickLoadRaw;
-    decltype(&Mix_HookMusic) HookMusic;
-    decltype(&Mix_FreeChunk) FreeChunk;
-    decltype(&Mix_PlayChannel) PlayChannel;
-    decltype(&Mix_HaltChannel) HaltChannel;
-    decltype(&Mix_Playing) Playing;
 };
 
-// The libraries' functions, loaded on the first call; nullptr when they
+// SDL's functions, loaded on the first call; nullptr when they
 // cannot be loaded (the game is then silent).
 const SdlApi* Sdl();
 

@@ -2,7 +2,7 @@
 // The game's sound operations. Files are addressed by their full path, which
 // is also the name of the opened device; the module itself keeps nothing.
 // Every operation sends its command strings through mciSendString, behind
-// which stands our SDL2_mixer player (MciPlayer) - or a recorder in the tests.
+// which stands our own player on SDL (MciPlayer) - or a recorder in the tests.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,10 +34,10 @@ using MciBackend =
                                 std::uint32_t returnLength, std::uintptr_t callbackWindow)>;
 
 // Puts another answerer behind mciSendString (a recorder in tests); an empty
-// function brings back the SDL2_mixer player.
+// function brings back the game's player.
 void SetMciBackend(MciBackend backend);
 
-// Releases every device and closes the audio device of the SDL2_mixer player,
+// Releases every device and closes the audio device of the game's player,
 // for a tidy exit; the next PlaySnd opens audio again.
 void ShutdownSound();
 

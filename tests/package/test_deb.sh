@@ -16,7 +16,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || e2e_fail "section is $(field Section)"
 [ -n "$(field Maintainer)" ] || e2e_fail "no maintainer"
 depends=$(field Depends)
-for dep in libsdl2-mixer-2.0-0 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic libqt6widgets6 \
+for dep in libsdl2-2.0-0 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic libqt6widgets6 \
            libqt6gui6 libc6; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || e2e_fail "Depends lacks $dep: $depends"
 done

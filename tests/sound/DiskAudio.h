@@ -1,11 +1,11 @@
 #pragma once
-// SDL's disk audio driver for the sound tests: everything the mixer plays is
+// SDL's disk audio driver for the sound tests: everything the player mixes is
 // written to a raw file that the test reads back. Test sounds are written in
 // the mixer's own format (44.1 kHz, 16-bit, stereo), so they pass through
 // unconverted and the output can be checked sample by sample.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "sound/MciPlayer.h"
 
 namespace orv::testkit {
 
@@ -131,14 +133,12 @@ protected:
         WriteWave(dir_ / name, mono);
         return (dir_ / name).string();
     }
-    // Exact sample checks hold only if the mixer took our format as asked.
-    static void ExpectMixerFormat() {
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "audio is not open";
-        ASSERT_EQ(rate, kRate);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 2);
+    // Exact sample checks hold only if the device took our format as asked.
+    static void ExpectMixerFormat(const sound::MciPlayer& player) {
+        const sound::MixFormat f = player.Format();
+        ASSERT_EQ(f.rate, kRate);
+        ASSERT_EQ(f.format, AUDIO_S16SYS);
+        ASSERT_EQ(f.channels, 2);
     }
 
     fs::path dir_;

@@ -1,4 +1,4 @@
-// The SDL2_mixer player behind the command strings, heard through SDL's disk
+// The player behind the command strings, heard through SDL's disk
 // audio driver.
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST_F(DiskAudioTest, EffectIsMixedOverTheMusic) {
     {
         MciPlayer p;
         ASSERT_EQ(Cmd(p, "open " + Q(music)), kMciOk);
-        ExpectMixerFormat();
+        ExpectMixerFormat(p);
         ASSERT_EQ(Cmd(p, "play " + Q(music)), kMciOk);
         ASSERT_TRUE(WaitUntil([&] { return AnyNonZero(ReadLeft(Out())); }));
 
@@ -131,7 +131,7 @@ TEST_F(DiskAudioTest, ReplayedEffectRestartsFromItsBeginningWithoutOverlapping) 
     {
         MciPlayer p;
         ASSERT_EQ(Cmd(p, "open " + Q(wav)), kMciOk);
-        ExpectMixerFormat();
+        ExpectMixerFormat(p);
         ASSERT_EQ(Cmd(p, "play " + Q(wav)), kMciOk);
         ASSERT_TRUE(WaitUntil([&] { return AnyNonZero(ReadLeft(Out())); }));
 
@@ -185,7 +185,7 @@ TEST_F(DiskAudioTest, ReopeningAReplacedFilePlaysItsNewContent) {
     {
         MciPlayer p;
         ASSERT_EQ(Cmd(p, "open " + Q(wav)), kMciOk);
-        ExpectMixerFormat();
+        ExpectMixerFormat(p);
         ASSERT_EQ(Cmd(p, "play " + Q(wav)), kMciOk);
         ASSERT_TRUE(WaitUntil([&] { return Mode(p, wav) == "stopped"; }));
         ASSERT_EQ(Cmd(p, "close " + Q(wav)), kMciOk);

@@ -167,7 +167,7 @@ TEST_F(DiskAudioTest, MusicHoldsTheSameFewBlocksHoweverLongItIs) {
     ASSERT_GT(WriteTone(longer, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 50.0), 0);
     MciPlayer p;
     ASSERT_EQ(Cmd(p, effect.string(), "open"), kMciOk);
-    ExpectMixerFormat();
+    ExpectMixerFormat(p);
     // An effect is decoded whole, in the mixer's format: it must start at once.
     EXPECT_EQ(p.BytesHeld(effect.string()), std::size_t(kRate) * kFrameBytes);
     std::size_t held[2] = {};
