@@ -116,7 +116,7 @@ Form::Form(const assets::ScreenSpec& spec, GameWindow* window)
         setPalette(pal);
         setAutoFillBackground(true);
     }
-    if (spec.background) background_ = StoredPixmap(spec.background);
+    if (spec.background) background_ = StoredBackground(spec.background);
     // A new scale: the screen's size; its controls and grids follow on their own.
     connect(&ScaleEvents::Instance(), &ScaleEvents::changed, this, [this] {
         if (menuBar_) menuBar_->setFont(GameFont(9, false));

@@ -66,23 +66,37 @@ QImage sharedCell(const QImage& picture, QRect area) {
 
 }  // namespace
 
-QPixmap StoredPixmap(const char* id) {
+namespace {
+
+QPixmap storedPixmap(const char* id, Qt::ImageConversionFlags flags) {
     const QString name = QString::fromUtf8(id) + QStringLiteral(".bmp");
     // Read once per language: every screen made anew shares the same
     // picture, and so the same picture at the game's scale.
     // Never destroyed: a pixmap must not outlive the application object.
     static auto& kept = *new std::map<QString, QPixmap>;
     const bool english = CurrentLanguage() == Language::English;
-    const QString key = (english ? QStringLiteral("en/") : QString()) + name;
+    const QString key = QString::number(int(flags)) +
+                        (english ? QStringLiteral("/en/") : QStringLiteral("/")) + name;
     if (const auto found = kept.find(key); found != kept.end()) return found->second;
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
-    QPixmap pixmap;
-    if (english) pixmap = QPixmap(QStringLiteral(":/stored/en/") + name);
-    if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/stored/") + name);
-    if (pixmap.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
+    QImage image;
+    if (english) image = QImage(QStringLiteral(":/stored/en/") + name);
+    if (image.isNull()) image = QImage(QStringLiteral(":/stored/") + name);
+    if (image.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image), flags);
     kept[key] = pixmap;
     return pixmap;
+}
+
+}  // namespace
+
+QPixmap StoredPixmap(const char* id) {
+    return storedPixmap(id, Qt::AutoColor);
+}
+
+QPixmap StoredBackground(const char* id) {
+    return storedPixmap(id, Qt::NoFormatConversion);
 }
 
 QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {

@@ -13,6 +13,11 @@ namespace orv::ui {
 // A picture stored inside the program (":/stored/<id>.bmp"); in the English
 // game its English version (":/stored/en/<id>.bmp") where it has one.
 QPixmap StoredPixmap(const char* id);
+// StoredPixmap for a screen's background, kept as it is stored: a picture of
+// 256 colours keeps a byte a pixel, a quarter of what the screen's own format
+// takes, and is drawn through its colour table (a millisecond for a whole
+// screen, and a screen's background is drawn whole seldom).
+QPixmap StoredBackground(const char* id);
 
 // Reads the picture file at `path` into `image`. Returns what is wrong with it
 // in words for the player - missing, a folder, not readable, empty, not a

@@ -71,11 +71,15 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(endGame).center());
         QCOMPARE(ends, 1);
 
-        // The background picture starts at the client's corner, not under the bar.
-        const QImage picture = StoredPixmap("ACD_Main").toImage();
-        const QImage client = form.Client()->grab().toImage();
-        for (QPoint p : {QPoint(2, 2), QPoint(600, 300), QPoint(808, 601)})
-            QCOMPARE(client.pixelColor(p), picture.pixelColor(p));
+        // The background picture starts at the client's corner, not under the
+        // bar, every pixel as the screen's own format has it; it is held as
+        // stored, a byte a pixel.
+        const QImage picture =
+            StoredPixmap("ACD_Main").toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage client = form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect shown = picture.rect() & client.rect();
+        QCOMPARE(client.copy(shown), picture.copy(shown));
+        QCOMPARE(StoredBackground("ACD_Main").depth(), 8);
     }
 
     // A caption longer than its label is set in the largest size that fits.
