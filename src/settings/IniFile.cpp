@@ -1,7 +1,8 @@
 #include "settings/IniFile.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -60,6 +61,27 @@ fs::path ToPath(const std::string& utf8) {
 
 enum class FileState { Missing, Loaded, Unusable };
 
+// Files go through C's stdio: the first C++ file stream starts the standard
+// library's locale machinery, some 400 kB more of the game's memory for a
+// file of a few dozen bytes.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// mode is "rb", "r+b" or "wb".
+File OpenFile(const fs::path& path, const char* mode) {
+#if defined(_WIN32)
+    const std::wstring wide(mode, mode + std::char_traits<char>::length(mode));
+    return File(_wfopen(path.c_str(), wide.c_str()), &std::fclose);
+#else
+    return File(std::fopen(path.c_str(), mode), &std::fclose);
+#endif
+}
+
+// Writes text and closes the file; false if any of it failed.
+bool WriteAndClose(File file, const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    return std::fclose(file.release()) == 0 && written;
+}
+
 // Reads the whole file once. Directories, devices and pipes are Unusable
 // without being opened, so a bad path can never block.
 FileState LoadFile(const fs::path& path, std::string& text) {
@@ -70,17 +92,18 @@ FileState LoadFile(const fs::path& path, std::string& text) {
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec || size > kMaxFileSize) return FileState::Unusable;
 
-    std::ifstream in(path, std::ios::binary);
+    const File in = OpenFile(path, "rb");
     if (!in) return FileState::Unusable;
     text.clear();
     text.reserve(static_cast<std::size_t>(size));
     char chunk[65536];
     // The file may grow while we read; stop at the same limit.
-    while (in && text.size() <= kMaxFileSize) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    while (text.size() <= kMaxFileSize) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
+        text.append(chunk, got);
+        if (got < sizeof chunk) break;
     }
-    if (in.bad() || text.size() > kMaxFileSize) return FileState::Unusable;
+    if (std::ferror(in.get()) || text.size() > kMaxFileSize) return FileState::Unusable;
     return FileState::Loaded;
 }
 
@@ -165,17 +188,13 @@ bool IsReadOnly(const fs::path& path) {
     std::error_code ec;
     const fs::perms perms = fs::status(path, ec).permissions();
     if (ec || (perms & fs::perms::owner_write) == fs::perms::none) return true;
-    std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
-    return !probe.is_open();
+    return !OpenFile(path, "r+b");
 }
 
 // Rewrites an existing file in place, as the desktop's profile functions do.
 bool OverwriteFile(const fs::path& target, const std::string& text) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    File out = OpenFile(target, "wb");
+    return out && WriteAndClose(std::move(out), text);
 }
 
 // Writes text next to target and renames it over target: a crash or a full
@@ -196,11 +215,9 @@ bool ReplaceFile(const fs::path& target, const std::string& text, std::optional<
         if (!fs::exists(tmp, ec) && !ec) break;
     }
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        File out = OpenFile(tmp, "wb");
         if (!out) return perms && OverwriteFile(target, text);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (out.fail()) {
+        if (!WriteAndClose(std::move(out), text)) {
             fs::remove(tmp, ec);
             return false;
         }
