@@ -64,6 +64,22 @@ QImage sharedCell(const QImage& picture, QRect area) {
     return cell;
 }
 
+// A reader that takes its picture as a bitmap. One left to guess the format
+// loads every image format plugin there is to ask it.
+void readAsBitmap(QImageReader& reader) {
+    reader.setFormat("BMP");
+    reader.setAutoDetectImageFormat(false);
+}
+
+// Null when there is no such picture.
+QPixmap storedBitmap(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file);
+    readAsBitmap(reader);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 QPixmap StoredPixmap(const char* id) {
@@ -78,14 +94,15 @@ QPixmap StoredPixmap(const char* id) {
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
     QPixmap pixmap;
-    if (english) pixmap = QPixmap(QStringLiteral(":/stored/en/") + name);
-    if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/stored/") + name);
+    if (english) pixmap = storedBitmap(QStringLiteral(":/stored/en/") + name);
+    if (pixmap.isNull()) pixmap = storedBitmap(QStringLiteral(":/stored/") + name);
     if (pixmap.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
     kept[key] = pixmap;
     return pixmap;
 }
 
 QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
+    image = QImage();  // whatever it held, never handed back as this file's
     const QFileInfo info(path);
     if (!info.exists()) return Tr("ファイルがありません");
     if (info.isDir()) return Tr("画像ファイルではなくフォルダです");
@@ -101,9 +118,14 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
         return Tr("ファイルが途中で切れています（%2 バイト中 %1 バイト）").arg(size).arg(needed);
 
     // The kinds Windows draws otherwise than the image reader are decoded
-    // here; the reader takes every other, from the file itself.
+    // here; the reader takes every other, from the file itself: a bitmap,
+    // the common case, as one, and any other picture the player put there
+    // by what its contents say it is.
     QImageReader reader;
-    reader.setDecideFormatFromContent(true);
+    if (head.startsWith("BM"))
+        readAsBitmap(reader);
+    else
+        reader.setDecideFormatFromContent(true);
     QBuffer buffer;
     if (DecodedHere(reinterpret_cast<const unsigned char*>(head.constData()),
                     std::size_t(head.size()))) {

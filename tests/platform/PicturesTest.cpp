@@ -150,6 +150,12 @@ void throwOnFatal() {
     });
 }
 
+// Whether an image format plugin (a reader of JPEG, GIF...) is loaded.
+bool imageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 // The fatal message of loading `path`, or "" when it loads.
 QString loadFailure(const QString& path) {
     try {
@@ -177,6 +183,29 @@ private:
 
 private slots:
     void initTestCase() { UseLanguage(Language::English); }
+
+    // First, while no picture was read: bitmaps, the stored pictures and a
+    // player's alike, are read as such, where a reader left to guess their
+    // kind would load every image format plugin there is. Any other kind of
+    // picture a player put in is still known by its contents.
+    void bitmapsAreReadWithoutGuessingTheirKind() {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("needs /proc");
+        QVERIFY(!imageFormatPluginLoaded());
+        QImage expected, image;
+        const QString bitmap = write("plain.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected));
+        QCOMPARE(PictureProblem(bitmap, {1, 1}, image), QString());
+        QCOMPARE(image.pixel(kW - 1, kH - 1), expected.pixel(kW - 1, kH - 1));
+        QVERIFY(!StoredPixmap("App.Icon").isNull());
+        QVERIFY(!imageFormatPluginLoaded());
+
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const QImage other = expected.mirrored(true, false);
+        other.save(&buffer, "PNG");
+        QCOMPARE(PictureProblem(write("png-inside.bmp", png), {1, 1}, image), QString());
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), other);
+    }
 
     void everyKindOfBitmapShowsAsWindowsShowsItWithItsBlueSeeThrough() {
         const BmpKind kinds[] = {
