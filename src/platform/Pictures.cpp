@@ -44,6 +44,14 @@ struct Prepared {
     QImage image;
 };
 
+// A prepared picture as the screens take it: the painting and the cells
+// share 32-bit words (PictureCells), so one kept at 24 bits a pixel is
+// widened back, and stays so for every battle to come.
+const QImage& taken(QImage& image) {
+    if (image.format() == QImage::Format_RGB888) image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
 std::map<QString, Prepared>& prepared() {
     static std::map<QString, Prepared> pictures;
     return pictures;
@@ -164,9 +172,9 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
 QImage LoadPicture(const QString& path, QSize atLeast) {
     const auto kept = prepared().find(path);
     if (kept != prepared().end()) {
-        const QImage image = kept->second.image;
+        QImage& image = kept->second.image;
         const bool fits = image.width() >= atLeast.width() && image.height() >= atLeast.height();
-        if (fits && stampOf(path) == kept->second.stamp) return image;
+        if (fits && stampOf(path) == kept->second.stamp) return taken(image);
         // Read anew below, and reported there when it is no longer fit.
         prepared().erase(kept);
     }
@@ -181,21 +189,23 @@ QImage LoadAppPicture(const std::string& relative, QSize atLeast) {
     return LoadPicture(ResolveAppPath(relative), atLeast);
 }
 
-QImage PreparePicture(const QString& path, QSize atLeast) {
+bool PreparePicture(const QString& path, QSize atLeast, bool compact) {
     const FileStamp stamp = stampOf(path);
     QImage image;
     if (stamp.size < 0 || !PictureProblem(path, atLeast, image).isEmpty()) {
         prepared().erase(path);
-        return {};
+        return false;
     }
-    prepared()[path] = Prepared{stamp, image};
-    return image;
+    // Narrowed in place: the picture is never held twice.
+    if (compact && image.format() == QImage::Format_RGB32) image.convertTo(QImage::Format_RGB888);
+    prepared()[path] = Prepared{stamp, std::move(image)};
+    return true;
 }
 
 QImage PreparedPicture(const QString& path) {
     const auto kept = prepared().find(path);
     if (kept == prepared().end() || stampOf(path) != kept->second.stamp) return {};
-    return kept->second.image;
+    return taken(kept->second.image);
 }
 
 std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {
