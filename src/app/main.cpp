@@ -4,6 +4,7 @@
 
 #include "app/Answers.h"
 #include "app/CommandLine.h"
+#include "platform/Form.h"
 #include "platform/GameWindow.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     // that match them by name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvalis.Orvalis"));
     orv::ui::InstallErrorBox();
+    orv::ui::UseGameStyle();
     orv::ui::UseFontsBesideTheGame();
     using orv::ui::Language;
     orv::ui::UseLanguage(line.language == "en"   ? Language::English

@@ -33,6 +33,13 @@ class GameWindow;
 // keyboard player; the mouse player sees the screens as they were designed.
 bool LastPressWasKey();
 
+// Makes the application's style the game's: the desktop's own, with the
+// picture of a menu bar's overflow button made only when the button shows
+// (it never does while the entries fit). Made at once, the style's picture
+// files are read with a guess of their format, and the guess loads every
+// image format plugin there is. Once, before the first window.
+void UseGameStyle();
+
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -44,6 +44,14 @@ struct Prepared {
     QImage image;
 };
 
+// A prepared picture as the screens take it: the painting and the cells
+// share 32-bit words (PictureCells), so one kept at 24 bits a pixel is
+// widened back, and stays so for every battle to come.
+const QImage& taken(QImage& image) {
+    if (image.format() == QImage::Format_RGB888) image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
 std::map<QString, Prepared>& prepared() {
     static std::map<QString, Prepared> pictures;
     return pictures;
@@ -64,9 +72,21 @@ QImage sharedCell(const QImage& picture, QRect area) {
     return cell;
 }
 
-}  // namespace
+// A reader that takes its picture as a bitmap. One left to guess the format
+// loads every image format plugin there is to ask it.
+void readAsBitmap(QImageReader& reader) {
+    reader.setFormat("BMP");
+    reader.setAutoDetectImageFormat(false);
+}
 
-namespace {
+// Null when there is no such picture.
+QImage storedBitmap(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file);
+    readAsBitmap(reader);
+    return reader.read();
+}
 
 QPixmap storedPixmap(const char* id, Qt::ImageConversionFlags flags) {
     const QString name = QString::fromUtf8(id) + QStringLiteral(".bmp");
@@ -81,8 +101,8 @@ QPixmap storedPixmap(const char* id, Qt::ImageConversionFlags flags) {
     // A picture with words has an English version beside it; a set without
     // one still plays, with the Japanese picture.
     QImage image;
-    if (english) image = QImage(QStringLiteral(":/stored/en/") + name);
-    if (image.isNull()) image = QImage(QStringLiteral(":/stored/") + name);
+    if (english) image = storedBitmap(QStringLiteral(":/stored/en/") + name);
+    if (image.isNull()) image = storedBitmap(QStringLiteral(":/stored/") + name);
     if (image.isNull()) FatalError("Cannot load the stored picture " + std::string(id));
     const QPixmap pixmap = QPixmap::fromImage(std::move(image), flags);
     kept[key] = pixmap;
@@ -100,6 +120,7 @@ QPixmap StoredBackground(const char* id) {
 }
 
 QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
+    image = QImage();  // whatever it held, never handed back as this file's
     const QFileInfo info(path);
     if (!info.exists()) return Tr("ファイルがありません");
     if (info.isDir()) return Tr("画像ファイルではなくフォルダです");
@@ -115,9 +136,14 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
         return Tr("ファイルが途中で切れています（%2 バイト中 %1 バイト）").arg(size).arg(needed);
 
     // The kinds Windows draws otherwise than the image reader are decoded
-    // here; the reader takes every other, from the file itself.
+    // here; the reader takes every other, from the file itself: a bitmap,
+    // the common case, as one, and any other picture the player put there
+    // by what its contents say it is.
     QImageReader reader;
-    reader.setDecideFormatFromContent(true);
+    if (head.startsWith("BM"))
+        readAsBitmap(reader);
+    else
+        reader.setDecideFormatFromContent(true);
     QBuffer buffer;
     if (DecodedHere(reinterpret_cast<const unsigned char*>(head.constData()),
                     std::size_t(head.size()))) {
@@ -156,9 +182,9 @@ QString PictureProblem(const QString& path, QSize atLeast, QImage& image) {
 QImage LoadPicture(const QString& path, QSize atLeast) {
     const auto kept = prepared().find(path);
     if (kept != prepared().end()) {
-        const QImage image = kept->second.image;
+        QImage& image = kept->second.image;
         const bool fits = image.width() >= atLeast.width() && image.height() >= atLeast.height();
-        if (fits && stampOf(path) == kept->second.stamp) return image;
+        if (fits && stampOf(path) == kept->second.stamp) return taken(image);
         // Read anew below, and reported there when it is no longer fit.
         prepared().erase(kept);
     }
@@ -173,21 +199,23 @@ QImage LoadAppPicture(const std::string& relative, QSize atLeast) {
     return LoadPicture(ResolveAppPath(relative), atLeast);
 }
 
-QImage PreparePicture(const QString& path, QSize atLeast) {
+bool PreparePicture(const QString& path, QSize atLeast, bool compact) {
     const FileStamp stamp = stampOf(path);
     QImage image;
     if (stamp.size < 0 || !PictureProblem(path, atLeast, image).isEmpty()) {
         prepared().erase(path);
-        return {};
+        return false;
     }
-    prepared()[path] = Prepared{stamp, image};
-    return image;
+    // Narrowed in place: the picture is never held twice.
+    if (compact && image.format() == QImage::Format_RGB32) image.convertTo(QImage::Format_RGB888);
+    prepared()[path] = Prepared{stamp, std::move(image)};
+    return true;
 }
 
 QImage PreparedPicture(const QString& path) {
     const auto kept = prepared().find(path);
     if (kept == prepared().end() || stampOf(path) != kept->second.stamp) return {};
-    return kept->second.image;
+    return taken(kept->second.image);
 }
 
 std::vector<QImage> PictureCells(const QImage& picture, int cols, int rows) {

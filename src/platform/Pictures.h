@@ -34,10 +34,13 @@ QImage LoadPicture(const QString& path, QSize atLeast = {1, 1});
 // LoadPicture for a file of the application folder, e.g. "\img\Stage1-FG_E.bmp".
 QImage LoadAppPicture(const std::string& relative, QSize atLeast = {1, 1});
 
-// Reads a picture before its screen needs it and keeps it for LoadPicture.
-// Quiet: a picture that cannot be used is not kept and comes back null, and
-// is reported when its screen loads it.
-QImage PreparePicture(const QString& path, QSize atLeast = {1, 1});
+// Reads a picture before its screen needs it and keeps it for LoadPicture;
+// whether it is kept. Quiet: a picture that cannot be used is not kept, and
+// is reported when its screen loads it. A `compact` opaque picture is kept at
+// 24 bits a pixel while it waits, a quarter smaller, and the first to take
+// it widens it back to 32 (LoadPicture, PreparedPicture), once: for a
+// picture nothing is made of before its screen opens.
+bool PreparePicture(const QString& path, QSize atLeast = {1, 1}, bool compact = false);
 // The picture prepared for `path` while its file is unchanged, or a null
 // image; never reads or reports.
 QImage PreparedPicture(const QString& path);

@@ -104,9 +104,10 @@ void ACD_Sub::prepareBattle() {
     preparing_ = false;
     // Left for another screen: the rest waits until the title is back.
     if (!isVisible()) return;
-    auto picture = [](const std::string& relative, QSize cells) {
-        // Quietly: a broken picture is the battle's to report.
-        PreparePicture(ResolveAppPath(relative), cells);
+    auto picture = [this](const std::string& relative, QSize cells) {
+        // Quietly: a broken picture is the battle's to report. Kept small
+        // while nothing is made of it here.
+        PreparePicture(ResolveAppPath(relative), cells, atPictureScale());
     };
     auto openAndClose = [](const char* relative) {
         const std::string name = '"' + ResolveAppPath(relative).toStdString() + '"';
@@ -176,6 +177,9 @@ void ACD_Sub::prepareBattle() {
         case 10: {
             // The fields' cells and the first face at the game's scale, made
             // once for every battle to come (again when the scale changes).
+            // At the pictures' own scale there is nothing to make, and they
+            // stay kept small until the battle takes them.
+            if (atPictureScale()) break;
             const qreal ratio = devicePixelRatioF();
             const auto size = [ratio](const QImage& p) {
                 return QSize(int(std::lround(ScaledPx(p.width()) * ratio)),
@@ -200,6 +204,10 @@ void ACD_Sub::prepareBattle() {
         preparing_ = true;
         QTimer::singleShot(0, this, [this] { prepareBattle(); });
     }
+}
+
+bool ACD_Sub::atPictureScale() const {
+    return GameScale() == 1.0 && devicePixelRatioF() == 1.0;
 }
 
 bool ACD_Sub::BattlePrepared() const {

@@ -41,6 +41,9 @@ private:
     void LowSpecMode_Click();
     void writeOption(QCheckBox* box, const char* key, const char* section);
     void prepareBattle();
+    // Whether the battle's pictures are drawn at their own size, one pixel
+    // for a pixel: nothing is made of them ahead.
+    bool atPictureScale() const;
     void growDrawingSurface(QSize size);
 
     GameApp& game_;

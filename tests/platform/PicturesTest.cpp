@@ -150,6 +150,12 @@ void throwOnFatal() {
     });
 }
 
+// Whether an image format plugin (a reader of JPEG, GIF...) is loaded.
+bool imageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 // The fatal message of loading `path`, or "" when it loads.
 QString loadFailure(const QString& path) {
     try {
@@ -177,6 +183,29 @@ private:
 
 private slots:
     void initTestCase() { UseLanguage(Language::English); }
+
+    // First, while no picture was read: bitmaps, the stored pictures and a
+    // player's alike, are read as such, where a reader left to guess their
+    // kind would load every image format plugin there is. Any other kind of
+    // picture a player put in is still known by its contents.
+    void bitmapsAreReadWithoutGuessingTheirKind() {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("needs /proc");
+        QVERIFY(!imageFormatPluginLoaded());
+        QImage expected, image;
+        const QString bitmap = write("plain.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected));
+        QCOMPARE(PictureProblem(bitmap, {1, 1}, image), QString());
+        QCOMPARE(image.pixel(kW - 1, kH - 1), expected.pixel(kW - 1, kH - 1));
+        QVERIFY(!StoredPixmap("App.Icon").isNull());
+        QVERIFY(!imageFormatPluginLoaded());
+
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const QImage other = expected.mirrored(true, false);
+        other.save(&buffer, "PNG");
+        QCOMPARE(PictureProblem(write("png-inside.bmp", png), {1, 1}, image), QString());
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), other);
+    }
 
     void everyKindOfBitmapShowsAsWindowsShowsItWithItsBlueSeeThrough() {
         const BmpKind kinds[] = {
@@ -284,7 +313,8 @@ private slots:
     void aPreparedPictureServesOnlyWhileItsFileIsUnchanged() {
         throwOnFatal();
         const QString path = write("prepared.bmp", bitmapBytes(570, 270));
-        const QImage prepared = PreparePicture(path, {19, 9});
+        QVERIFY(PreparePicture(path, {19, 9}));
+        const QImage prepared = PreparedPicture(path);
         QCOMPARE(LoadPicture(path, {19, 9}).cacheKey(), prepared.cacheKey());  // not read again
         // Each change comes a few milliseconds later, as file times run in ticks.
         QTest::qWait(20);
@@ -305,13 +335,35 @@ private slots:
         write("prepared.bmp", bitmapBytes(570, 270).left(1000));
         QVERIFY(loadFailure(path).endsWith(
             "prepared.bmp: the file is truncated (1000 of 462294 bytes)"));
-        QVERIFY(PreparePicture(path, {19, 9}).isNull());  // quietly
+        QVERIFY(!PreparePicture(path, {19, 9}));  // quietly
         QVERIFY(loadFailure(path).contains("truncated"));
         write("prepared.bmp", bitmapBytes(570, 270));
         PreparePicture(path, {19, 9});
         QVERIFY(QFile::remove(path));
         QVERIFY(loadFailure(path).endsWith("prepared.bmp: the file is missing"));
         orv::SetFatalHandler({});
+    }
+
+    // However small it is kept while it waits, a prepared picture comes out as
+    // it was read - the 32-bit words the screens paint and cut, see-through
+    // colours and all - and as the same picture every time.
+    void aPreparedPictureComesAsItWasRead() {
+        QImage expected;
+        const QString opaque = write("opaque.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected));
+        QImage seeThrough(3, 2, QImage::Format_ARGB32);
+        seeThrough.fill(qRgba(10, 20, 30, 40));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        seeThrough.save(&buffer, "PNG");
+        for (const QString& path : {opaque, write("see-through.bmp", png)}) {
+            QImage read;
+            QCOMPARE(PictureProblem(path, {1, 1}, read), QString());
+            QVERIFY(PreparePicture(path, {1, 1}, true));
+            const QImage prepared = PreparedPicture(path);
+            QCOMPARE(prepared, read);
+            QCOMPARE(LoadPicture(path).cacheKey(), prepared.cacheKey());
+        }
     }
 
     void sharedCellsAreTheStripsCells() {
