@@ -130,8 +130,9 @@ private slots:
                         row.kind == Question ? "ACD_Continue+YesNo" : "ACD_Continue+Ok";
                     if (inside && window->windowRole() != role)
                         fault = QStringLiteral("role ") + window->windowRole();
-                    // A window of its own is active once the desktop says so.
-                    QTest::qWaitFor([&box] {
+                    // A window of its own is active once the desktop says so
+                    // (one that never is, the key below finds out).
+                    (void)QTest::qWaitFor([&box] {
                         QWidget* focus = QApplication::focusWidget();
                         return box && focus && box->isAncestorOf(focus);
                     });
