@@ -67,12 +67,6 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, mode, state);
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
     bool isNull() override { return !style_; }
     QIconEngine* clone() const override { return new IconWhenDrawn(*this); }
 
@@ -104,8 +98,7 @@ public:
 };
 
 void UseGameStyle() {
-    if (!dynamic_cast<GameStyle*>(QApplication::style()))
-        QApplication::setStyle(new GameStyle(QApplication::style()));
+    QApplication::setStyle(new GameStyle(QApplication::style()));
 }
 
 // Drops the player's input that reaches a screen after it was hidden: a click

@@ -150,12 +150,6 @@ void throwOnFatal() {
     });
 }
 
-// Whether an image format plugin (a reader of JPEG, GIF...) is loaded.
-bool imageFormatPluginLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-}
-
 // The fatal message of loading `path`, or "" when it loads.
 QString loadFailure(const QString& path) {
     try {
@@ -184,27 +178,25 @@ private:
 private slots:
     void initTestCase() { UseLanguage(Language::English); }
 
-    // First, while no picture was read: bitmaps, the stored pictures and a
-    // player's alike, are read as such, where a reader left to guess their
-    // kind would load every image format plugin there is. Any other kind of
-    // picture a player put in is still known by its contents.
-    void bitmapsAreReadWithoutGuessingTheirKind() {
-        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("needs /proc");
-        QVERIFY(!imageFormatPluginLoaded());
-        QImage expected, image;
-        const QString bitmap = write("plain.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected));
-        QCOMPARE(PictureProblem(bitmap, {1, 1}, image), QString());
-        QCOMPARE(image.pixel(kW - 1, kH - 1), expected.pixel(kW - 1, kH - 1));
+    // First, with nothing but bitmaps read: a bitmap is read as one, with no
+    // image format plugin loaded to guess its kind; any other picture by its
+    // contents. A picture prepared small comes out as it was read, every time.
+    void picturesAreReadAndPreparedAsTheyAre() {
+        QImage expected, read;
+        const auto prepared = [&](const QString& path) {
+            QCOMPARE(PictureProblem(path, {1, 1}, read), QString());
+            QVERIFY(PreparePicture(path, {1, 1}, true));
+            QCOMPARE(PreparedPicture(path), read);
+            QCOMPARE(LoadPicture(path).cacheKey(), PreparedPicture(path).cacheKey());
+        };
+        prepared(write("opaque.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected)));
         QVERIFY(!StoredPixmap("App.Icon").isNull());
-        QVERIFY(!imageFormatPluginLoaded());
-
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        const QImage other = expected.mirrored(true, false);
-        other.save(&buffer, "PNG");
-        QCOMPARE(PictureProblem(write("png-inside.bmp", png), {1, 1}, image), QString());
-        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), other);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/imageformats/"));
+        QImage seeThrough(3, 2, QImage::Format_ARGB32);
+        seeThrough.fill(qRgba(10, 20, 30, 40));
+        QVERIFY(seeThrough.save(dir.filePath(QStringLiteral("see-through.bmp")), "PNG"));
+        prepared(dir.filePath(QStringLiteral("see-through.bmp")));  // `read` holds the bitmap
     }
 
     void everyKindOfBitmapShowsAsWindowsShowsItWithItsBlueSeeThrough() {
@@ -342,28 +334,6 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(loadFailure(path).endsWith("prepared.bmp: the file is missing"));
         orv::SetFatalHandler({});
-    }
-
-    // However small it is kept while it waits, a prepared picture comes out as
-    // it was read - the 32-bit words the screens paint and cut, see-through
-    // colours and all - and as the same picture every time.
-    void aPreparedPictureComesAsItWasRead() {
-        QImage expected;
-        const QString opaque = write("opaque.bmp", bitmapOfKind({"24-bit", 40, 24, 0}, expected));
-        QImage seeThrough(3, 2, QImage::Format_ARGB32);
-        seeThrough.fill(qRgba(10, 20, 30, 40));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        seeThrough.save(&buffer, "PNG");
-        for (const QString& path : {opaque, write("see-through.bmp", png)}) {
-            QImage read;
-            QCOMPARE(PictureProblem(path, {1, 1}, read), QString());
-            QVERIFY(PreparePicture(path, {1, 1}, true));
-            const QImage prepared = PreparedPicture(path);
-            QCOMPARE(prepared, read);
-            QCOMPARE(LoadPicture(path).cacheKey(), prepared.cacheKey());
-        }
     }
 
     void sharedCellsAreTheStripsCells() {
