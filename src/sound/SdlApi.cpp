@@ -37,26 +37,21 @@ bool bind(void* lib, F& slot, const char* name) {
     return slot != nullptr;
 }
 
+// Each member of SdlApi is SDL's function of the same name.
 bool load(SdlApi& api) {
     void* sdl = nullptr;
     for (const char* name : kSdlNames)
         if ((sdl = openLibrary(name))) break;
     if (!sdl) return false;
-    return bind(sdl, api.SetMainReady, "SDL_SetMainReady") &&
-           bind(sdl, api.SetHint, "SDL_SetHint") &&
-           bind(sdl, api.InitSubSystem, "SDL_InitSubSystem") &&
-           bind(sdl, api.QuitSubSystem, "SDL_QuitSubSystem") &&
-           bind(sdl, api.OpenAudioDevice, "SDL_OpenAudioDevice") &&
-           bind(sdl, api.PauseAudioDevice, "SDL_PauseAudioDevice") &&
-           bind(sdl, api.CloseAudioDevice, "SDL_CloseAudioDevice") &&
-           bind(sdl, api.NewAudioStream, "SDL_NewAudioStream") &&
-           bind(sdl, api.AudioStreamPut, "SDL_AudioStreamPut") &&
-           bind(sdl, api.AudioStreamGet, "SDL_AudioStreamGet") &&
-           bind(sdl, api.AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
-           bind(sdl, api.AudioStreamFlush, "SDL_AudioStreamFlush") &&
-           bind(sdl, api.AudioStreamClear, "SDL_AudioStreamClear") &&
-           bind(sdl, api.FreeAudioStream, "SDL_FreeAudioStream") &&
-           bind(sdl, api.MixAudioFormat, "SDL_MixAudioFormat");
+#define ORV_BIND(name) bind(sdl, api.name, "SDL_" #name)
+    const bool bound =
+        ORV_BIND(SetMainReady) && ORV_BIND(SetHint) && ORV_BIND(InitSubSystem) &&
+        ORV_BIND(QuitSubSystem) && ORV_BIND(OpenAudioDevice) && ORV_BIND(PauseAudioDevice) &&
+        ORV_BIND(CloseAudioDevice) && ORV_BIND(NewAudioStream) && ORV_BIND(AudioStreamPut) &&
+        ORV_BIND(AudioStreamGet) && ORV_BIND(AudioStreamAvailable) && ORV_BIND(AudioStreamFlush) &&
+        ORV_BIND(AudioStreamClear) && ORV_BIND(FreeAudioStream) && ORV_BIND(MixAudioFormat);
+#undef ORV_BIND
+    return bound;
 }
 
 }  // namespace
