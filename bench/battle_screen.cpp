@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "BenchKit.h"
-#include "platform/MessageBox.h"
 #include "screens/ACD_Main.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
+#include "window/MessageBox.h"
 
 using namespace orv;
 using namespace orv::ui;
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         for (int r = 0; r < 9 && main && latencies.size() < 100; ++r) {
             for (int c = 0; c < 19 && main && latencies.size() < 100; ++c) {
                 if (!gs.Board_E(c, r).empty()) continue;  // keep the battle going
-                WaitFor([&] { return !main || gs.GamePhase == "PLAYER_TURN" || gs.GamePhase.empty(); });
+                WaitFor(
+                    [&] { return !main || gs.GamePhase == "PLAYER_TURN" || gs.GamePhase.empty(); });
                 if (!main || gs.GamePhase.empty()) break;
                 FlexGrid* enemy = main->FG_E();
                 latencies.push_back(

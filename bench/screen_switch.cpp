@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "BenchKit.h"
-#include "platform/GameWindow.h"
-#include "platform/MessageBox.h"
-#include "platform/Scale.h"
+#include "controls/Scale.h"
 #include "screens/ACD_Main.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
+#include "window/GameWindow.h"
+#include "window/MessageBox.h"
 
 using namespace orv;
 using namespace orv::ui;

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/BitmapDecode.h"
-#include "platform/BitmapHeader.h"
+#include "files/BitmapDecode.h"
+#include "files/BitmapHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::int64_t needed = orv::ui::BitmapBytesNeeded(data, size);

@@ -4,12 +4,12 @@
 
 #include "app/Answers.h"
 #include "app/CommandLine.h"
-#include "platform/Form.h"
-#include "platform/GameWindow.h"
-#include "platform/Language.h"
-#include "platform/Program.h"
-#include "platform/Scale.h"
+#include "controls/GameStyle.h"
+#include "controls/Scale.h"
+#include "files/Language.h"
 #include "screens/GameApp.h"
+#include "window/GameWindow.h"
+#include "window/Program.h"
 
 int main(int argc, char** argv) {
     // Before any window: --help and --version need no display at all.
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     if (!orv::app::DisplayToOpen(stderr)) return 1;
 
-    // The game scales itself (platform/Scale.h): its pictures are drawn for
+    // The game scales itself (controls/Scale.h): its pictures are drawn for
     // the screen's pixels, and the scale is chosen to fit the screen. Qt's
     // own scaling is left off; a scale the player asked Qt for is the
     // game's to apply.

@@ -3,8 +3,8 @@
 // answers, yes on the left and no on the right.
 #include <QLabel>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "controls/Controls.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

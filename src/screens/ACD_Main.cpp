@@ -9,21 +9,21 @@
 #include <cmath>
 
 #include "assets/AssetTable.h"
-#include "core/Utilities.h"
-#include "paint/PaintEffects.h"
-#include "platform/Language.h"
-#include "platform/MessageBox.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
-#include "screens/AccessTexts.h"
 #include "battle/BattleSetup.h"
-#include "rules/BattleTimers.h"
 #include "battle/Dispatcher.h"
+#include "controls/Twips.h"
+#include "core/Utilities.h"
+#include "files/Language.h"
+#include "files/Pictures.h"
+#include "paint/PaintEffects.h"
+#include "rules/BattleTimers.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Sub.h"
+#include "screens/AccessTexts.h"
 #include "screens/EventLuncher.h"
 #include "screens/GameApp.h"
 #include "screens/Wording.h"
+#include "window/MessageBox.h"
 
 namespace orv::ui {
 namespace {
@@ -32,42 +32,51 @@ constexpr Long kSpriteMask = 0x00FF0000;  // pure blue, 0x00BBGGRR
 
 const char* iconName(IconRow row) {
     switch (row) {
-        case IconRow::ImageRemSen_M: return "ImageRemSen_M";
-        case IconRow::ImageRemSiki_M: return "ImageRemSiki_M";
-        case IconRow::ImageRemSen_E: return "ImageRemSen_E";
-        case IconRow::ImageRemSiki_E: return "ImageRemSiki_E";
-        case IconRow::ImageRemShot_P: return "ImageRemShot_P";
-        case IconRow::ImageRemShot_E: return "ImageRemShot_E";
+        case IconRow::ImageRemSen_M:
+            return "ImageRemSen_M";
+        case IconRow::ImageRemSiki_M:
+            return "ImageRemSiki_M";
+        case IconRow::ImageRemSen_E:
+            return "ImageRemSen_E";
+        case IconRow::ImageRemSiki_E:
+            return "ImageRemSiki_E";
+        case IconRow::ImageRemShot_P:
+            return "ImageRemShot_P";
+        case IconRow::ImageRemShot_E:
+            return "ImageRemShot_E";
     }
     return "";
 }
 
 const char* readoutName(Readout label) {
     switch (label) {
-        case Readout::PLShot: return "PLShot";
-        case Readout::CPShot: return "CPShot";
-        case Readout::StageNo: return "StageNo";
-        case Readout::CharaNo: return "CharaNo";
+        case Readout::PLShot:
+            return "PLShot";
+        case Readout::CPShot:
+            return "CPShot";
+        case Readout::StageNo:
+            return "StageNo";
+        case Readout::CharaNo:
+            return "CharaNo";
     }
     return "";
 }
 
 // Halves go to the even neighbour.
-int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
 ACD_Main::ACD_Main(GameApp& game)
-    : Form(assets::Screen("ACD_Main"), &game.Window()),
-      game_(game),
-      battle_(game.State(), *this) {
+    : Form(assets::Screen("ACD_Main"), &game.Window()), game_(game), battle_(game.State(), *this) {
     setAttribute(Qt::WA_DeleteOnClose);
     const auto& spec = Spec();
     // The captions are the game's own (or their English); Alt with a letter
     // reaches each entry from the keyboard as well.
     auto menu = [&](const char* name, char key, const char* says, auto handler) {
-        QAction* action =
-            MenuBarAction(Tr(assets::Control(spec, name).caption, kCaption), handler);
+        QAction* action = MenuBarAction(Tr(assets::Control(spec, name).caption, kCaption), handler);
         action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(key)));
         action->setStatusTip(Tr(says));
     };
@@ -116,8 +125,9 @@ ACD_Main::ACD_Main(GameApp& game)
 
     // Form_Load.
     MainEL = new EventLuncher(this);
-    connect(MainEL, &EventLuncher::esGameCallBack, this,
-            [this](std::string& name) { MainEL_esGameCallBack(name); }, Qt::DirectConnection);
+    connect(
+        MainEL, &EventLuncher::esGameCallBack, this,
+        [this](std::string& name) { MainEL_esGameCallBack(name); }, Qt::DirectConnection);
     LoadBattle(battle_);
     for (IconRow row : {IconRow::ImageRemSiki_M, IconRow::ImageRemSen_M, IconRow::ImageRemSiki_E,
                         IconRow::ImageRemSen_E, IconRow::ImageRemShot_P})
@@ -125,7 +135,9 @@ ACD_Main::ACD_Main(GameApp& game)
     cpTurn_.start();
 }
 
-ACD_Main::~ACD_Main() { StopTimers(); }
+ACD_Main::~ACD_Main() {
+    StopTimers();
+}
 
 void ACD_Main::StopTimers() {
     timerMsg_.stop();
@@ -153,9 +165,15 @@ void ACD_Main::FG_M_Click() {
     refreshCursor();
 }
 
-void ACD_Main::TimerMsg_Timer() { orv::TimerMsg_Timer(battle_); }
-void ACD_Main::CharaPicTimer_Timer() { orv::CharaPicTimer_Timer(battle_); }
-void ACD_Main::TimerSnd_Timer() { orv::TimerSnd_Timer(battle_); }
+void ACD_Main::TimerMsg_Timer() {
+    orv::TimerMsg_Timer(battle_);
+}
+void ACD_Main::CharaPicTimer_Timer() {
+    orv::CharaPicTimer_Timer(battle_);
+}
+void ACD_Main::TimerSnd_Timer() {
+    orv::TimerSnd_Timer(battle_);
+}
 
 void ACD_Main::CpTurn_Timer() {
     if (IsUnloaded()) return;
@@ -444,17 +462,25 @@ void ACD_Main::InitCellPictures() {
 
 // --- grids ------------------------------------------------------------------------
 
-FlexGrid* ACD_Main::gridOf(Grid grid) const { return grid == Grid::FG_E ? fgE_ : fgM_; }
+FlexGrid* ACD_Main::gridOf(Grid grid) const {
+    return grid == Grid::FG_E ? fgE_ : fgM_;
+}
 
-int ACD_Main::GridCol(Grid grid) { return gridOf(grid)->Col(); }
-int ACD_Main::GridRow(Grid grid) { return gridOf(grid)->Row(); }
+int ACD_Main::GridCol(Grid grid) {
+    return gridOf(grid)->Col();
+}
+int ACD_Main::GridRow(Grid grid) {
+    return gridOf(grid)->Row();
+}
 
 void ACD_Main::SetGridCell(Grid grid, int col, int row) {
     gridOf(grid)->SetRow(row);
     gridOf(grid)->SetCol(col);
 }
 
-void ACD_Main::SetCellBackColor(Grid grid, Long color) { gridOf(grid)->SetCellBackColor(color); }
+void ACD_Main::SetCellBackColor(Grid grid, Long color) {
+    gridOf(grid)->SetCellBackColor(color);
+}
 
 void ACD_Main::SetCellPicture(Grid grid, int col, int row, int tile, int sprite) {
     const int side = grid == Grid::FG_M ? 0 : 1;
@@ -464,8 +490,10 @@ void ACD_Main::SetCellPicture(Grid grid, int col, int row, int tile, int sprite)
     // the tile with its pure blue left out.
     PicTransFront.fill(Qt::black);
     PicTransBack.fill(Qt::black);
-    paint::PaintEffects().PaintNormalStdPic(PicTransFront, 0, 0, front.width(), front.height(), front, 0, 0);
-    paint::PaintEffects().PaintNormalStdPic(PicTransBack, 0, 0, back.width(), back.height(), back, 0, 0);
+    paint::PaintEffects().PaintNormalStdPic(PicTransFront, 0, 0, front.width(), front.height(),
+                                            front, 0, 0);
+    paint::PaintEffects().PaintNormalStdPic(PicTransBack, 0, 0, back.width(), back.height(), back,
+                                            0, 0);
     paint::PaintTransparentPicture(PicTransFront, PicTransBack, kSpriteMask);
     FlexGrid* g = gridOf(grid);
     g->SetCol(col);
@@ -490,7 +518,9 @@ void ACD_Main::SetCommandCaption(const std::string& text) {
     Label_Command()->setText(Shown(text));
 }
 
-void ACD_Main::SetCommandVisible(bool visible) { Label_Command()->setVisible(visible); }
+void ACD_Main::SetCommandVisible(bool visible) {
+    Label_Command()->setVisible(visible);
+}
 
 void ACD_Main::SetReadout(Readout label, const std::string& text) {
     controls_.As<QLabel>(readoutName(label))->setText(QString::fromStdString(text));
@@ -504,7 +534,8 @@ void ACD_Main::SetIconVisible(IconRow row, int index, bool visible) {
 void ACD_Main::LoadPortrait(const std::string& relativePath) {
     PicClipChara.SetCols(assets::kPortraitCells);
     PicClipChara.SetRows(1);
-    PicClipChara.SetPicture(LoadAppPicture(relativePath, {PicClipChara.Cols(), PicClipChara.Rows()}));
+    PicClipChara.SetPicture(
+        LoadAppPicture(relativePath, {PicClipChara.Cols(), PicClipChara.Rows()}));
 }
 
 void ACD_Main::ShowFace(int cell) {
@@ -512,8 +543,8 @@ void ACD_Main::ShowFace(int cell) {
         PictureCells(PicClipChara.Picture(), PicClipChara.Cols(), PicClipChara.Rows());
     // A face outside the strip stops the game, as it always has.
     const bool known = cell >= 0 && cell < static_cast<int>(faces.size());
-    CharaImg()->setPixmap(PixmapOf(known ? faces[static_cast<size_t>(cell)]
-                                         : PicClipChara.GraphicCell(cell)));
+    CharaImg()->setPixmap(
+        PixmapOf(known ? faces[static_cast<size_t>(cell)] : PicClipChara.GraphicCell(cell)));
     const char* face = cell == 1   ? access::kFaceAngry
                        : cell == 2 ? access::kFaceSmiling
                                    : access::kFaceNormal;
@@ -524,10 +555,14 @@ void ACD_Main::ShowFace(int cell) {
 
 QTimer& ACD_Main::timerOf(BattleTimer timer) {
     switch (timer) {
-        case BattleTimer::TimerMsg: return timerMsg_;
-        case BattleTimer::CharaPicTimer: return charaPicTimer_;
-        case BattleTimer::TimerSnd: return timerSnd_;
-        case BattleTimer::CpTurn: return cpTurn_;
+        case BattleTimer::TimerMsg:
+            return timerMsg_;
+        case BattleTimer::CharaPicTimer:
+            return charaPicTimer_;
+        case BattleTimer::TimerSnd:
+            return timerSnd_;
+        case BattleTimer::CpTurn:
+            return cpTurn_;
     }
     return cpTurn_;
 }
@@ -545,10 +580,18 @@ void ACD_Main::SetTimerInterval(BattleTimer timer, int milliseconds) {
 
 // --- sound, options, boxes, screens ----------------------------------------------------------
 
-void ACD_Main::PlaySnd(const std::string& relativePath) { game_.PlaySnd(relativePath); }
-void ACD_Main::CloseSnd(const std::string& relativePath) { game_.CloseSnd(relativePath); }
-void ACD_Main::CloseAllSnd() { game_.CloseAllSnd(); }
-std::string ACD_Main::SndMode(const std::string& relativePath) { return game_.SndMode(relativePath); }
+void ACD_Main::PlaySnd(const std::string& relativePath) {
+    game_.PlaySnd(relativePath);
+}
+void ACD_Main::CloseSnd(const std::string& relativePath) {
+    game_.CloseSnd(relativePath);
+}
+void ACD_Main::CloseAllSnd() {
+    game_.CloseAllSnd();
+}
+std::string ACD_Main::SndMode(const std::string& relativePath) {
+    return game_.SndMode(relativePath);
+}
 
 int ACD_Main::OptionValue(OptionBox box) {
     ACD_Sub& sub = game_.Sub();
@@ -562,6 +605,8 @@ void ACD_Main::MessageBoxOk(const std::string& text, const std::string& title) {
     ShowOk(this, Shown(text), Shown(title));
 }
 
-void ACD_Main::SwitchForm(ScreenId newForm) { game_.SwitchForm(newForm, this); }
+void ACD_Main::SwitchForm(ScreenId newForm) {
+    game_.SwitchForm(newForm, this);
+}
 
 }  // namespace orv::ui

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "battle/Battle.h"
+#include "controls/Controls.h"
+#include "controls/FlexGrid.h"
 #include "core/BattleView.h"
-#include "platform/Controls.h"
-#include "platform/FlexGrid.h"
-#include "platform/Form.h"
-#include "platform/PictureStrip.h"
+#include "files/PictureStrip.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

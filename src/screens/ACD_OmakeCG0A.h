@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "controls/Controls.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

@@ -1,7 +1,7 @@
 #include "screens/ACD_OmakeCG0C.h"
 
 #include <QKeyEvent>
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 
 #include "rules/Texts.h"
 #include "screens/ACD_Sub.h"

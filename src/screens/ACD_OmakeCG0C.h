@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "controls/Controls.h"
 #include "core/Types.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

@@ -3,8 +3,8 @@
 
 #include <QKeyEvent>
 
-#include "platform/FocusRing.h"
-#include "platform/KeyboardChoices.h"
+#include "controls/FocusRing.h"
+#include "controls/KeyboardChoices.h"
 #include "screens/AccessTexts.h"
 #include "screens/GameApp.h"
 

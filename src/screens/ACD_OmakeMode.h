@@ -1,9 +1,9 @@
 #pragma once
 // The bonus menu: a picture button for each viewer (elements 0 and 2; there
 // has never been an element 1) and a way back to the title.
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/PictureButton.h"
+#include "controls/Controls.h"
+#include "controls/PictureButton.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

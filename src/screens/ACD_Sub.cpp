@@ -7,20 +7,20 @@
 #include <cmath>
 
 #include "assets/AssetTable.h"
-#include "platform/FocusRing.h"
-#include "platform/GameFiles.h"
-#include "platform/KeyboardChoices.h"
-#include "platform/Language.h"
-#include "platform/Pictures.h"
-#include "platform/Program.h"
-#include "platform/Scale.h"
-#include "platform/Twips.h"
+#include "controls/FocusRing.h"
+#include "controls/KeyboardChoices.h"
+#include "controls/Scale.h"
+#include "controls/Twips.h"
+#include "files/GameFiles.h"
+#include "files/Language.h"
+#include "files/Pictures.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Main.h"
 #include "screens/AccessTexts.h"
 #include "screens/GameApp.h"
 #include "screens/Wording.h"
 #include "sound/SndModule.h"
+#include "window/Program.h"
 
 namespace orv::ui {
 namespace {

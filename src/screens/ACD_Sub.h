@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <memory>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/PictureButton.h"
+#include "controls/Controls.h"
+#include "controls/PictureButton.h"
+#include "window/Form.h"
 
 namespace orv::ui {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "platform/Language.h"
+#include "files/Language.h"
 
 namespace orv::access {
 

@@ -7,10 +7,7 @@
 #include <cstdio>
 
 #include "core/Startup.h"
-#include "platform/GameFiles.h"
-#include "platform/GameWindow.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
+#include "files/GameFiles.h"
 #include "rules/EndOfBattle.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Continue.h"
@@ -23,6 +20,9 @@
 #include "screens/Wording.h"
 #include "settings/IniFile.h"
 #include "sound/SndModule.h"
+#include "window/GameWindow.h"
+#include "window/MessageBox.h"
+#include "window/Program.h"
 
 namespace orv::ui {
 namespace {

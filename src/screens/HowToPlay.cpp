@@ -9,12 +9,12 @@
 #include <QUrl>
 
 #include "assets/AssetTable.h"
-#include "platform/Controls.h"
-#include "platform/GameFiles.h"
-#include "platform/Language.h"
-#include "platform/MessageBox.h"
+#include "controls/Controls.h"
+#include "files/GameFiles.h"
+#include "files/Language.h"
 #include "rules/Texts.h"
 #include "screens/KeyTable.h"
+#include "window/MessageBox.h"
 
 namespace orv::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 
-#include "platform/Language.h"
+#include "files/Language.h"
 
 namespace orv::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/Language.h"
+#include "files/Language.h"
 #include "rules/Texts.h"
 
 namespace orv::ui {

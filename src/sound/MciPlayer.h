@@ -1,6 +1,6 @@
 #pragma once
 // The player behind our command strings: a small interpreter of the few
-// multimedia commands the game sends, mixed by the game on SDL's audio device.
+// multimedia commands the game sends. What it opens plays on the Mixer.
 //
 //   open "path"          the WAV file becomes a device named by its quoted path
 //   play "path"          starts the device from its beginning, returns at once
@@ -11,14 +11,11 @@
 // The files are read by libsndfile, so every kind of WAV plays (SoundFile).
 // A short sound - an effect - is decoded whole when opened and has a mixing
 // channel of its own, so it starts at once; a long one - the music - is read
-// and decoded as it plays (SoundStream). Either sounds over the others: SDL's
-// audio thread adds the long sounds and then every channel playing into each
-// buffer the device asks for. A file that is missing or cannot be
-// played opens no device and stays silent, with one line on standard error
-// naming the file and why (once a file and reason, as the music is retried
-// on every tick of its loop). A device that has played to its end, and a name
-// that is not open at all, both answer "stopped": the music loop only asks
-// whether the music has stopped, and a missing music file must not make it
+// and decoded as it plays (SoundStream). Either sounds over the others. A file that is missing or
+// cannot be played opens no device and stays silent, with one line on standard error naming the
+// file and why (once a file and reason, as the music is retried on every tick of its loop). A
+// device that has played to its end, and a name that is not open at all, both answer "stopped": the
+// music loop only asks whether the music has stopped, and a missing music file must not make it
 // spin. Unknown commands are ignored.
 //
 // A closed effect stays decoded until its file changes or the player shuts
@@ -36,12 +33,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sound/Mixer.h"
 #include "sound/SoundStream.h"
 
 namespace orv::sound {
@@ -78,13 +75,12 @@ public:
 
     // The format the audio device was opened in (the effects are decoded
     // into it); meaningful once an "open" has opened the audio.
-    MixFormat Format() const { return mix_; }
+    MixFormat Format() const { return mixer_.Format(); }
 
     // Sounds longer than this are read as they play.
     static constexpr double kStreamAfterSeconds = 3.0;
 
 private:
-    using Pcm = std::shared_ptr<const std::vector<std::uint8_t>>;
     // A decoded sound and the size and time of its file, to notice a replaced file.
     struct Decoded {
         Pcm pcm;  // in the device's format
@@ -96,35 +92,18 @@ private:
         std::unique_ptr<SoundStream> stream;  // or a long sound
         int channel = -1;
     };
-    // A mixing channel: the effect it plays and how far it has got.
-    struct Channel {
-        bool taken = false;  // by an open device
-        Pcm pcm;             // while it plays
-        std::size_t at = 0;
-    };
 
     std::uint32_t Open(const std::string& name);
     std::uint32_t Refuse(const std::string& name, const std::string& why);
-    static void Mix(void* self, std::uint8_t* into, int bytes);
     std::uint32_t Play(const std::string& name);
     std::uint32_t Close(const std::string& name);
     void CloseAll();
     bool IsPlaying(const std::string& name) const;
-    bool EnsureAudio();
-    int TakeChannel();
 
-    enum class Audio { NotTried, Open, Failed };
-    Audio audio_ = Audio::NotTried;
-    bool sdlAudioInit_ = false;
-    std::uint32_t device_ = 0;  // SDL's audio device, 0 while none is open
     std::map<std::string, Device> devices_;
     std::map<std::string, Decoded> decoded_;  // closed sounds, ready to reopen
-    MixFormat mix_;
-    std::set<std::string> reported_;  // "file: why" already on standard error
-    // What SDL's audio thread mixes: the long sounds and the channels.
-    mutable std::mutex mixLock_;
-    std::vector<SoundStream*> sounding_;
-    std::vector<Channel> channels_;
+    std::set<std::string> reported_;          // "file: why" already on standard error
+    Mixer mixer_;  // last: closed first, while the devices it plays still exist
 };
 
 }  // namespace orv::sound

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/GameFiles.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
+#include "files/GameFiles.h"
+#include "files/Pictures.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Main.h"
 #include "screens/ACD_Sub.h"

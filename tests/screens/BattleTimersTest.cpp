@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
+#include "files/Pictures.h"
 #include "rules/MessageLine.h"
 #include "rules/Reactions.h"
 #include "screens/ACD_Main.h"
@@ -16,7 +16,9 @@ using namespace orv::testkit;
 namespace {
 
 QImage face(int cell) {
-    return LoadAppPicture("\\img\\Chara-0.bmp").copy(cell * 215, 0, 215, 443).convertToFormat(QImage::Format_RGB32);
+    return LoadAppPicture("\\img\\Chara-0.bmp")
+        .copy(cell * 215, 0, 215, 443)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage shownFace(ACD_Main* main) {
@@ -118,13 +120,15 @@ private slots:
         sounds.commands.clear();
         main->TimerSnd_Timer();
         QCOMPARE(sounds.commands.size(), 1);
-        QVERIFY(sounds.commands[0].startsWith("status \"") && sounds.commands[0].endsWith("MainBGM.wav\" mode"));
+        QVERIFY(sounds.commands[0].startsWith("status \"") &&
+                sounds.commands[0].endsWith("MainBGM.wav\" mode"));
         // Once it has stopped, it starts over: close, open, play.
         sounds.mode = QStringLiteral("stopped");
         sounds.commands.clear();
         main->TimerSnd_Timer();
         QCOMPARE(sounds.commands.size(), 4);
-        QVERIFY(sounds.commands[1].startsWith("close \"") && sounds.commands[2].startsWith("open \"") &&
+        QVERIFY(sounds.commands[1].startsWith("close \"") &&
+                sounds.commands[2].startsWith("open \"") &&
                 sounds.commands[3].startsWith("play \""));
         main->RetTitle_Click();
     }

@@ -1,6 +1,6 @@
 // The bonus viewers: viewer C's scroll tick by tick, the click that stops it,
 // and the music both viewers loop and leave behind.
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "screens/ACD_OmakeCG0A.h"
 #include "screens/ACD_OmakeCG0C.h"
 #include "screens/ACD_OmakeMode.h"

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
-#include "platform/Language.h"
+#include "files/Language.h"
 #include "rules/Reactions.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Continue.h"

@@ -17,11 +17,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Form.h"
-#include "platform/GameWindow.h"
-#include "platform/MessageBox.h"
 #include "screens/GameApp.h"
 #include "sound/SndModule.h"
+#include "window/Form.h"
+#include "window/GameWindow.h"
+#include "window/MessageBox.h"
 
 namespace orv::testkit {
 

@@ -11,9 +11,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
-#include "platform/FocusRing.h"
-#include "platform/Scale.h"
-#include "platform/Twips.h"
+#include "controls/FocusRing.h"
+#include "controls/Scale.h"
+#include "controls/Twips.h"
 #include "rules/Shots.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Continue.h"

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "assets/Layouts.h"
+#include "controls/Controls.h"
+#include "controls/FlexGrid.h"
+#include "controls/PictureButton.h"
+#include "controls/Scale.h"
+#include "controls/Twips.h"
 #include "core/Startup.h"
-#include "platform/Controls.h"
-#include "platform/FlexGrid.h"
-#include "platform/Form.h"
-#include "platform/PictureButton.h"
-#include "platform/Pictures.h"
-#include "platform/Scale.h"
-#include "platform/Twips.h"
+#include "files/Pictures.h"
 #include "screens/ACD_Continue.h"
 #include "screens/ACD_Main.h"
 #include "screens/ACD_OmakeCG0A.h"
@@ -29,6 +28,7 @@
 #include "screens/ACD_OmakeMode.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
+#include "window/Form.h"
 
 // A settings file of the test's own, so a Pelmo.ini left beside the binary
 // by a player never changes what the test sees.

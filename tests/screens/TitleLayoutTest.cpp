@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "assets/Layouts.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
 

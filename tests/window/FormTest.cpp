@@ -1,0 +1,138 @@
+// A form under a menu bar keeps the client size of its table, paints its
+// picture on the client, and its menu-bar entries act on a click.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "assets/Layouts.h"
+#include "controls/Controls.h"
+#include "controls/GameStyle.h"
+#include "controls/Twips.h"
+#include "files/Pictures.h"
+#include "window/Form.h"
+#include "window/Program.h"
+
+using namespace orv;
+using namespace orv::ui;
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    // First, before any menu bar: one whose entries fit loads no image format
+    // plugin; one that overflows shows the desktop style's arrows for the rest.
+    void aMenuBarLoadsNoImageFormatPluginWhileItsEntriesFit() {
+        UseGameStyle();
+        Form form(assets::Screen("ACD_Main"));
+        form.MenuBarAction(QStringLiteral("ゲーム終了"), [] {});
+        form.show();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/imageformats/"));
+        for (int i = 0; i < 20; ++i) form.MenuBarAction(QStringLiteral("タイトルに戻る"), [] {});
+        auto* more = form.MenuBar()->findChild<QToolButton*>();
+        QTRY_VERIFY(more->isVisible());
+        QVERIFY(!more->icon().pixmap(16).isNull());
+    }
+
+    // Wayland first where a compositor runs, with X11 to fall back on; X11
+    // where none does; and the player's own choice above both.
+    void windowSystemFollowsTheDesktop() {
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"), wayland = qgetenv("WAYLAND_DISPLAY");
+        const struct {
+            const char* compositor;
+            const char* player;
+            const char* expected;
+        } cases[] = {{"wayland-0", nullptr, "wayland;xcb"},
+                     {nullptr, nullptr, "xcb"},
+                     {"wayland-0", "offscreen", "offscreen"},
+                     {nullptr, "wayland", "wayland"}};
+        for (const auto& c : cases) {
+            c.compositor ? qputenv("WAYLAND_DISPLAY", c.compositor) : qunsetenv("WAYLAND_DISPLAY");
+            c.player ? qputenv("QT_QPA_PLATFORM", c.player) : qunsetenv("QT_QPA_PLATFORM");
+            ChooseWindowSystem();
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.expected));
+        }
+        qputenv("QT_QPA_PLATFORM", chosen);
+        wayland.isNull() ? qunsetenv("WAYLAND_DISPLAY") : qputenv("WAYLAND_DISPLAY", wayland);
+    }
+
+    void withoutMenuBarTheFormIsItsClient() {
+        Form form(assets::Screen("ACD_Sub"));
+        QCOMPARE(form.Client(), &form);
+        QCOMPARE(form.size(), QSize(801, 601));
+        QVERIFY(form.findChild<QMenuBar*>() == nullptr);
+    }
+
+    void menuBarSitsAboveAClientOfTheTableSize() {
+        Form form(assets::Screen("ACD_Main"));
+        int ends = 0;
+        QAction* endGame = form.MenuBarAction(QStringLiteral("ゲーム終了"), [&] { ++ends; });
+        form.MenuBarAction(QStringLiteral("タイトルに戻る"), [] {});
+        auto* label = new QLabel(form.Client());
+        label->setGeometry(10, 20, 30, 40);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QMenuBar* bar = form.MenuBar();
+        QVERIFY(form.Client() != &form);
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(form.Client()->size(), QSize(809, 602));
+        QCOMPARE(form.Client()->pos(), QPoint(0, bar->height()));
+        QCOMPARE(form.size(), QSize(809, 602 + bar->height()));
+        QCOMPARE(label->mapTo(&form, QPoint(0, 0)), QPoint(10, 20 + bar->height()));
+
+        // A top-level entry without a drop-down: one click runs it once.
+        QVERIFY(endGame->menu() == nullptr);
+        QCOMPARE(bar->actions().size(), 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(endGame).center());
+        QCOMPARE(ends, 1);
+
+        // The background picture starts at the client's corner, not under the
+        // bar, every pixel as the screen's own format has it; it is held as
+        // stored, a byte a pixel.
+        const QImage picture =
+            StoredPixmap("ACD_Main").toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage client = form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect shown = picture.rect() & client.rect();
+        QCOMPARE(client.copy(shown), picture.copy(shown));
+        QCOMPARE(StoredBackground("ACD_Main").depth(), 8);
+    }
+
+    // A caption longer than its label is set in the largest size that fits.
+    void aLongCaptionTakesTheLargestSizeThatFits() {
+        const char* text = "Surrender the battle";
+        QFont smaller = GameFont(9, false);
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        const int width = QFontMetrics(smaller).horizontalAdvance(QString::fromUtf8(text));
+        const assets::ControlSpec label{
+            "Caption", -1, assets::ControlKind::Label, 0, 0, Twips(width), 300, nullptr, text};
+        QWidget parent;
+        const Controls controls(&parent,
+                                {"Test", 0, 0, 9000, 6000, nullptr, assets::kNoColor, {&label, 1}});
+        QCOMPARE(controls.As<QLabel>("Caption")->font().pixelSize(), smaller.pixelSize());
+    }
+
+    void unloadCanBeCancelled() {
+        struct Keeper : Form {
+            using Form::Form;
+            bool keep = true;
+            int asked = 0;
+            void Form_Unload(bool& cancel) override {
+                ++asked;
+                cancel = keep;
+            }
+        } form(assets::Screen("ACD_Continue"));
+        form.show();
+        QVERIFY(!form.Unload());
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.IsUnloaded());
+        form.keep = false;
+        QVERIFY(form.Unload());
+        QVERIFY(form.IsUnloaded());
+        QCOMPARE(form.asked, 2);
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "FormTest.moc"
