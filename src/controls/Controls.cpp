@@ -98,15 +98,6 @@ void placeControl(QWidget* w, const ControlSpec& c) {
             w->setGeometry(rect.x(), rect.y(), std::max(1, rect.width()),
                            std::max(1, rect.height()));
             return;
-        case ControlKind::CheckBox: {
-            // The box grows with the game, as the words drawn beside it do
-            // (13 pixels is the styles' own box at the design's 96 dpi).
-            w->setStyleSheet(GameScale() == 1.0 ? QString()
-                                                : QStringLiteral("QCheckBox::indicator { width: "
-                                                                 "%1px; height: %1px; }")
-                                                      .arg(ScaledPx(13)));
-            break;
-        }
         default:
             break;
     }

@@ -4,10 +4,12 @@
 #include <QFocusEvent>
 #include <QPainter>
 
+#include "controls/Twips.h"
+
 namespace orv::ui {
 namespace {
 
-constexpr int kMargin = 3;  // pixels between the control and the ring
+constexpr int kMargin = 3;  // design pixels between the control and the ring
 const QColor kRingDark(0x10, 0x10, 0x10);
 const QColor kRingBright(0x00, 0xE0, 0xFF);
 
@@ -53,17 +55,24 @@ void FocusRing::follow(QWidget* now) {
         return;
     }
     const QRect at(now->mapTo(screen_, QPoint(0, 0)), now->size());
-    setGeometry(at.adjusted(-kMargin - 2, -kMargin - 2, kMargin + 2, kMargin + 2));
+    const int out = ScaledPx(kMargin + 2);
+    setGeometry(at.adjusted(-out, -out, out, out));
     show();
     raise();
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(kRingDark, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.setPen(QPen(kRingBright, 2));
-    p.drawRect(rect().adjusted(1, 1, -2, -2));
+    // A dark line outside a bright one, at the game's scale: each pen
+    // centred where its design pixels lie.
+    const int dark = ScaledPx(1);
+    const int bright = ScaledPx(2);
+    const int in = dark / 2;
+    p.setPen(QPen(kRingDark, dark));
+    p.drawRect(rect().adjusted(in, in, -1 - in, -1 - in));
+    const int on = dark + bright / 2 - 1;
+    p.setPen(QPen(kRingBright, bright));
+    p.drawRect(rect().adjusted(on, on, -1 - on, -1 - on));
 }
 
 }  // namespace orv::ui

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orv::ui {
 namespace {
@@ -79,6 +80,103 @@ double DesktopScale(const QScreen* screen) {
     return std::round(s * 8) / 8;
 }
 
+namespace {
+
+// Where an enlarged picture's pixel takes its colours from, along one axis:
+// the first of two neighbouring picture pixels, and the share of the second
+// in 1/256. An enlarged pixel covers less than a picture pixel, so at most two.
+struct Tap {
+    int at;
+    int share;
+};
+
+std::vector<Tap> taps(int from, int to) {
+    std::vector<Tap> out(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        // The pixel's footprint on the picture, in 1/to of a picture pixel.
+        const long long a = static_cast<long long>(i) * from;
+        const long long b = a + from;
+        const int first = static_cast<int>(a / to);
+        const long long edge = static_cast<long long>(first + 1) * to;
+        const int share = b > edge ? static_cast<int>(((b - edge) * 256 + from / 2) / from) : 0;
+        out[static_cast<std::size_t>(i)] = {first, share};
+    }
+    return out;
+}
+
+// Two colours (four 8-bit channels) mixed, `share` of the second in 1/256.
+inline quint32 mix(quint32 a, quint32 b, int share) {
+    const quint32 s = static_cast<quint32>(share);
+    const quint32 t = 256 - s;
+    const quint32 rb = (((a & 0xFF00FFu) * t + (b & 0xFF00FFu) * s + 0x800080u) >> 8) & 0xFF00FFu;
+    const quint32 ag =
+        ((((a >> 8) & 0xFF00FFu) * t + ((b >> 8) & 0xFF00FFu) * s + 0x800080u) >> 8) & 0xFF00FFu;
+    return rb | (ag << 8);
+}
+
+// Enlargement between whole factors, as the picture enlarged by the next
+// whole factor and then averaged down would come out: each new pixel the
+// picture's pixels weighted by how much of it they cover. One pass, straight
+// from a 256-colour picture's table where it has one.
+QImage enlargedSharply(const QImage& picture, QSize target) {
+    const bool alpha = picture.hasAlphaChannel();
+    QImage source = picture;
+    if (source.format() != QImage::Format_Indexed8)
+        source = source.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied
+                                              : QImage::Format_RGB32);
+    QList<QRgb> table = source.colorTable();
+    if (alpha)
+        for (QRgb& c : table) c = qPremultiply(c);
+    table.resize(256, 0xFF000000);
+    const auto xs = taps(source.width(), target.width());
+    const auto ys = taps(source.height(), target.height());
+    QImage out(target, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    std::vector<quint32> upper(static_cast<std::size_t>(target.width()));
+    std::vector<quint32> lower(upper.size());
+    // One picture row enlarged across; rows are kept while the next needs them.
+    const auto across = [&](int y, std::vector<quint32>& row) {
+        const int last = source.width() - 1;
+        if (source.format() == QImage::Format_Indexed8) {
+            const uchar* line = source.constScanLine(y);
+            for (std::size_t x = 0; x < row.size(); ++x)
+                row[x] = mix(table[line[xs[x].at]], table[line[std::min(xs[x].at + 1, last)]],
+                             xs[x].share);
+        } else {
+            const auto* line = reinterpret_cast<const quint32*>(source.constScanLine(y));
+            for (std::size_t x = 0; x < row.size(); ++x)
+                row[x] = mix(line[xs[x].at], line[std::min(xs[x].at + 1, last)], xs[x].share);
+        }
+    };
+    int upperRow = -1;
+    int lowerRow = -1;
+    for (int y = 0; y < target.height(); ++y) {
+        const Tap tap = ys[static_cast<std::size_t>(y)];
+        const int next = std::min(tap.at + 1, source.height() - 1);
+        if (upperRow != tap.at) {
+            if (lowerRow == tap.at) {
+                upper.swap(lower);
+                lowerRow = -1;
+            } else {
+                across(tap.at, upper);
+            }
+            upperRow = tap.at;
+        }
+        auto* into = reinterpret_cast<quint32*>(out.scanLine(y));
+        if (tap.share == 0) {
+            std::copy(upper.begin(), upper.end(), into);
+            continue;
+        }
+        if (lowerRow != next) {
+            across(next, lower);
+            lowerRow = next;
+        }
+        for (std::size_t x = 0; x < upper.size(); ++x) into[x] = mix(upper[x], lower[x], tap.share);
+    }
+    return out;
+}
+
+}  // namespace
+
 QImage SharpScaled(const QImage& picture, QSize target) {
     if (picture.isNull() || target.isEmpty() || picture.size() == target) return picture;
     const int w = picture.width();
@@ -88,10 +186,7 @@ QImage SharpScaled(const QImage& picture, QSize target) {
         return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (target.width() < w || target.height() < h)
         return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int k = static_cast<int>(
-        std::ceil(std::max(double(target.width()) / w, double(target.height()) / h)));
-    return picture.scaled(w * k, h * k, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return enlargedSharply(picture, target);
 }
 
 QImage SharpScaledKept(const QImage& picture, QSize target) {

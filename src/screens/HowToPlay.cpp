@@ -1,8 +1,8 @@
 #include "screens/HowToPlay.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -10,6 +10,7 @@
 
 #include "assets/AssetTable.h"
 #include "controls/Controls.h"
+#include "controls/Twips.h"
 #include "files/GameFiles.h"
 #include "files/Language.h"
 #include "rules/Texts.h"
@@ -81,7 +82,8 @@ QImage answerPicture(int sprite) {
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x)
             if (cell.pixel(x, y) == qRgb(0, 0, 255)) cell.setPixel(x, y, qRgb(255, 255, 255));
-    return cell;
+    // At the game's scale, as the cells on the fields are drawn.
+    return SharpScaled(cell, QSize(ScaledPx(cell.width()), ScaledPx(cell.height())));
 }
 
 }  // namespace
@@ -140,14 +142,13 @@ void ShowHowToPlay(QWidget* window) {
                                           QUrl(QStringLiteral("cell:%1").arg(i)), answerPicture(i));
         text->setHtml(HowToPlayText());
         text->setAccessibleName(Tr(kTitle));
-        text->setFixedSize(520, 380);
-        // Above the buttons.
+        text->setFixedSize(ScaledPx(520), ScaledPx(380));
+        // In place of the box's own words and icon, which stay empty: the
+        // page starts right under the title, the buttons below it.
+        for (const char* empty : {"qt_msgbox_label", "qt_msgboxex_icon_label"})
+            if (auto* label = box.findChild<QLabel*>(QLatin1String(empty))) label->hide();
         auto* grid = static_cast<QGridLayout*>(box.layout());
-        auto* buttons = box.findChild<QDialogButtonBox*>();
-        const int row = grid->rowCount();
-        if (buttons) grid->removeWidget(buttons);
-        grid->addWidget(text, row, 0, 1, grid->columnCount());
-        if (buttons) grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+        grid->addWidget(text, 0, 0, 1, grid->columnCount());
         box.setStandardButtons(QMessageBox::Close);
         QAbstractButton* aboutButton = box.addButton(Tr(kAboutButton), QMessageBox::ActionRole);
         QObject::connect(aboutButton, &QAbstractButton::clicked, [&about] { about = true; });

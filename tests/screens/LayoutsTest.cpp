@@ -430,6 +430,17 @@ private slots:
         }
         QCOMPARE(pure.size(), 8);  // no picture pixel lost in a blend
         QCOMPARE(*std::max_element(pure.begin(), pure.end()), 1);
+        // A 256-colour background comes out as the same picture in full
+        // colour does, not grainy.
+        const QImage title = StoredBackground(assets::Screen("ACD_Sub").background).toImage();
+        const QImage fromTable = SharpScaled(title, title.size() * 3 / 2);
+        const QImage full =
+            SharpScaled(title.convertToFormat(QImage::Format_RGB32), title.size() * 3 / 2);
+        qint64 off = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                off += std::abs(qGray(full.pixel(x, y)) - qGray(fromTable.pixel(x, y)));
+        QVERIFY2(off <= qint64(full.width()) * full.height(), qPrintable(QString::number(off)));
     }
 
     void tallBonusPictureIsClippedByItsWindow() {

@@ -1,6 +1,7 @@
 // A form under a menu bar keeps the client size of its table, paints its
 // picture on the client, and its menu-bar entries act on a click.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -33,6 +34,34 @@ private slots:
         auto* more = form.MenuBar()->findChild<QToolButton*>();
         QTRY_VERIFY(more->isVisible());
         QVERIFY(!more->icon().pixmap(16).isNull());
+    }
+
+    // The battle's menu bar and the title's check boxes grow with the game's
+    // scale as its words do, at any scale, fullscreen's odd ones included.
+    void menuBarAndCheckBoxesFollowTheScale() {
+        UseGameStyle();
+        auto measure = [](double scale) {
+            SetGameScale(scale);
+            Form form(assets::Screen("ACD_Main"));
+            form.MenuBarAction(QStringLiteral("ゲーム終了"), [] {});
+            QCheckBox box;
+            const int indicator =
+                box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box);
+            return std::pair(form.MenuBar()->height(), indicator);
+        };
+        const auto [bar, indicator] = measure(1.0);
+        for (double scale : {1.5, 1.73, 2.0}) {
+            const auto [grownBar, grownIndicator] = measure(scale);
+            const QString what = QStringLiteral("at %1: bar %2 (%3 at 1), box %4 (%5 at 1)")
+                                     .arg(scale)
+                                     .arg(grownBar)
+                                     .arg(bar)
+                                     .arg(grownIndicator)
+                                     .arg(indicator);
+            QVERIFY2(std::abs(grownBar - bar * scale) <= 1, qPrintable(what));
+            QVERIFY2(std::abs(grownIndicator - indicator * scale) <= 1, qPrintable(what));
+        }
+        SetGameScale(1.0);
     }
 
     // Wayland first where a compositor runs, with X11 to fall back on; X11

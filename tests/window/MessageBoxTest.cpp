@@ -2,6 +2,8 @@
 // and the responder that answers for tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -9,6 +11,8 @@
 
 #include "assets/Layouts.h"
 #include "controls/Controls.h"
+#include "controls/GameStyle.h"
+#include "controls/Scale.h"
 #include "files/Language.h"
 #include "window/Form.h"
 #include "window/GameWindow.h"
@@ -171,6 +175,55 @@ private slots:
                 if (inside) QCOMPARE(window->windowRole(), QStringLiteral("ACD_Continue"));
             }
         }
+    }
+
+    // A box grows with the game on both paths: its words, its buttons and
+    // its margins in the same proportion as the screens behind it.
+    void boxesGrowWithTheGame() {
+        UseGameStyle();
+        auto measure = [](double scale, bool inside) {
+            SetGameScale(scale);
+            std::unique_ptr<GameWindow> window;
+            std::unique_ptr<Form> screen;
+            if (inside) {
+                window = std::make_unique<GameWindow>();
+                screen = std::make_unique<Form>(assets::Screen("ACD_Continue"), window.get());
+                window->Show(*screen);
+            }
+            QList<int> sizes;  // text, button height, button width, top margin
+            QTimer::singleShot(0, [&] {
+                QMessageBox* box = nullptr;
+                for (QWidget* w : QApplication::allWidgets())
+                    if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                        box = static_cast<QMessageBox*>(w);
+                if (!box) return;
+                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                sizes = {QFontMetrics(label->font()).height(), yes->sizeHint().height(),
+                         yes->sizeHint().width(), box->layout()->contentsMargins().top()};
+                box->done(QMessageBox::No);
+            });
+            AskYesNo(screen.get(), QStringLiteral("終了してよろしいですか？"),
+                     QStringLiteral("確認"));
+            return sizes;
+        };
+        for (bool inside : {false, true}) {
+            const QList<int> plain = measure(1.0, inside);
+            QCOMPARE(plain.size(), 4);
+            for (double scale : {1.5, 1.73, 2.0}) {
+                const QList<int> grown = measure(scale, inside);
+                QCOMPARE(grown.size(), 4);
+                for (int i = 0; i < 4; ++i)
+                    QVERIFY2(std::abs(grown[i] - plain[i] * scale) <= 1 + (i == 2) * 2,
+                             qPrintable(QStringLiteral("%1 path, at %2: measure %3 is %4, %5 at 1")
+                                            .arg(inside ? "in-window" : "window")
+                                            .arg(scale)
+                                            .arg(i)
+                                            .arg(grown[i])
+                                            .arg(plain[i])));
+            }
+        }
+        SetGameScale(1.0);
     }
 
     // Qt's own buttons speak the game's language, and every box is as wide
