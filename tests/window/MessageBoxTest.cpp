@@ -49,6 +49,29 @@ void answerWhenOpen(SeenBox& seen, QMessageBox::StandardButton press) {
     });
 }
 
+// The game window showing a screen, for the boxes drawn inside it; no
+// window at all for the boxes that are windows of their own.
+struct Host {
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Form> screen;
+};
+Host host(bool inside) {
+    Host h;
+    if (!inside) return h;
+    h.window = std::make_unique<GameWindow>();
+    h.screen = std::make_unique<Form>(assets::Screen("ACD_Continue"), h.window.get());
+    h.window->Show(*h.screen);
+    return h;
+}
+
+// The box on screen, on either path.
+QMessageBox* shownBox() {
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible()) box = static_cast<QMessageBox*>(w);
+    return box;
+}
+
 }  // namespace
 
 class MessageBoxTest : public QObject {
@@ -107,14 +130,8 @@ private slots:
         for (bool inside : {false, true}) {
             // Drawn inside where there is a game window to draw in (this
             // platform is not plain X11), a window of its own where not.
-            std::unique_ptr<GameWindow> window;
-            std::unique_ptr<Form> screen;
-            if (inside) {
-                window = std::make_unique<GameWindow>();
-                screen = std::make_unique<Form>(assets::Screen("ACD_Continue"), window.get());
-                window->Show(*screen);
-                QVERIFY(QTest::qWaitForWindowActive(window.get()));
-            }
+            const auto [window, screen] = host(inside);
+            if (inside) QVERIFY(QTest::qWaitForWindowActive(window.get()));
             for (const Row& row : table) {
                 const QString what = QStringLiteral("%1 box, %2 path, keys %3")
                                          .arg(row.kind)
@@ -124,9 +141,7 @@ private slots:
                 bool stayedOpen = false;
                 QString fault;
                 QTimer::singleShot(0, [&] {
-                    QPointer<QWidget> box;
-                    for (QWidget* w : QApplication::allWidgets())
-                        if (qobject_cast<QMessageBox*>(w) && w->isVisible()) box = w;
+                    QPointer<QWidget> box = shownBox();
                     if (!box || bool(qobject_cast<GameWindow*>(box->window())) != inside)
                         fault = QStringLiteral("not shown on its path");
                     // The desktop's tools learn of a box inside from the role.
@@ -183,19 +198,10 @@ private slots:
         UseGameStyle();
         auto measure = [](double scale, bool inside) {
             SetGameScale(scale);
-            std::unique_ptr<GameWindow> window;
-            std::unique_ptr<Form> screen;
-            if (inside) {
-                window = std::make_unique<GameWindow>();
-                screen = std::make_unique<Form>(assets::Screen("ACD_Continue"), window.get());
-                window->Show(*screen);
-            }
+            const Host shown = host(inside);
             QList<int> sizes;  // text, button height, button width, top margin
             QTimer::singleShot(0, [&] {
-                QMessageBox* box = nullptr;
-                for (QWidget* w : QApplication::allWidgets())
-                    if (qobject_cast<QMessageBox*>(w) && w->isVisible())
-                        box = static_cast<QMessageBox*>(w);
+                QMessageBox* box = shownBox();
                 if (!box) return;
                 auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                 QAbstractButton* yes = box->button(QMessageBox::Yes);
@@ -203,7 +209,7 @@ private slots:
                          yes->sizeHint().width(), box->layout()->contentsMargins().top()};
                 box->done(QMessageBox::No);
             });
-            AskYesNo(screen.get(), QStringLiteral("終了してよろしいですか？"),
+            AskYesNo(shown.screen.get(), QStringLiteral("終了してよろしいですか？"),
                      QStringLiteral("確認"));
             return sizes;
         };
