@@ -2,10 +2,12 @@
 // Helpers shared by the screen benchmarks: resident memory, waiting on the
 // event loop, and noticing paints.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
 #include <QPaintEvent>
+#include <QTimer>
 #include <functional>
 
 namespace orv::bench {
@@ -32,10 +34,19 @@ class PaintWatch : public QObject {
 public:
     QRect area;
     bool painted = false;
+    const QElapsedTimer* clock = nullptr;
+    bool timing = false;
+    double paintedMs = 0;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint &&
             (area.isNull() || static_cast<QPaintEvent*>(e)->rect().intersects(area)))
             painted = true;
+        // The frame's end on `clock`: the first turn of the event loop after
+        // the paint, before any work the paint itself put off.
+        if (painted && clock && !timing) {
+            timing = true;
+            QTimer::singleShot(0, this, [this] { paintedMs = clock->nsecsElapsed() / 1e6; });
+        }
         return false;
     }
 };

@@ -4,7 +4,8 @@
 // title has been painted and idle for a second, as a player's would; the
 // first trip and the first 20 are told apart from the rest. As the game
 // does, the screens come at the desktop's scale (Xft.dpi) or --scale F, in
-// a window or with --fullscreen.
+// a window or with --fullscreen. Then each change among the other screens,
+// once.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "screens/ACD_Main.h"
 #include "screens/ACD_Sub.h"
 #include "screens/GameApp.h"
+#include "window/Form.h"
 #include "window/GameWindow.h"
 #include "window/MessageBox.h"
 
@@ -88,5 +90,32 @@ int main(int argc, char** argv) {
                 *std::max_element(toBattle.begin(), toBattle.end()));
     std::printf("battle->title click to painted: median %.2f ms, max %.2f ms\n", median(toTitle),
                 *std::max_element(toTitle.begin(), toTitle.end()));
+    // The other screens, each change once as a player makes it: the
+    // continue screen and back, the bonus menu, its two viewers and back.
+    const auto change = [&](ScreenId to, Form& from, const char* label) {
+        // Half a second on each screen, as a player's would be at least.
+        QElapsedTimer looked;
+        looked.start();
+        WaitFor([&] { return looked.elapsed() >= 500; });
+        QElapsedTimer t;
+        t.start();
+        game.SwitchForm(to, &from);
+        Form& shown = game.FormOf(to);
+        PaintWatch paint;
+        paint.clock = &t;
+        shown.Client()->installEventFilter(&paint);
+        WaitFor([&] { return paint.paintedMs > 0; });
+        std::printf("%s: %.2f ms\n", label, paint.paintedMs);
+        shown.Client()->removeEventFilter(&paint);
+        return &shown;
+    };
+    Form* at = change(ScreenId::ACD_Continue, sub, "title->continue");
+    at = change(ScreenId::ACD_Sub, *at, "continue->title");
+    at = change(ScreenId::ACD_OmakeMode, *at, "title->bonus menu");
+    at = change(ScreenId::ACD_OmakeCG0A, *at, "bonus menu->viewer A");
+    at = change(ScreenId::ACD_OmakeMode, *at, "viewer A->bonus menu");
+    at = change(ScreenId::ACD_OmakeCG0C, *at, "bonus menu->viewer C");
+    at = change(ScreenId::ACD_OmakeMode, *at, "viewer C->bonus menu");
+    change(ScreenId::ACD_Sub, *at, "bonus menu->title");
     return 0;
 }

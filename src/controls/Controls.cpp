@@ -54,6 +54,17 @@ QFont GameFont(int points, bool bold) {
     return font;
 }
 
+namespace {
+
+// The device pixels a picture label draws its picture in: the label's own
+// size when it stretches the picture, else the picture at the game's scale.
+QSize drawnSize(const QPixmap& picture, bool stretched, QSize label, qreal ratio) {
+    if (!stretched) return ScaledPictureSize(picture.size(), ratio);
+    return {int(std::lround(label.width() * ratio)), int(std::lround(label.height() * ratio))};
+}
+
+}  // namespace
+
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
@@ -62,11 +73,9 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    const QSize logical =
-        hasScaledContents() ? size() : QSize(ScaledPx(picture.width()), ScaledPx(picture.height()));
     const qreal ratio = devicePixelRatioF();
-    QPixmap scaled = SharpScaledPixmap(picture, QSize(int(std::lround(logical.width() * ratio)),
-                                                      int(std::lround(logical.height() * ratio))));
+    QPixmap scaled =
+        SharpScaledPixmap(picture, drawnSize(picture, hasScaledContents(), size(), ratio));
     if (scaled.devicePixelRatio() != ratio) scaled.setDevicePixelRatio(ratio);
     QPainter(this).drawPixmap(0, 0, scaled);
 }
@@ -186,6 +195,23 @@ QWidget* Controls::Get(const char* name, int index) const {
     QWidget* w = widgets_.value(ControlKey(name, index), nullptr);
     if (!w) FatalError("No control " + ControlKey(name, index).toStdString());
     return w;
+}
+
+void PrepareScaledBackground(const assets::ScreenSpec& spec, qreal ratio) {
+    if (!spec.background) return;
+    const QPixmap background = StoredBackground(spec.background);
+    SharpScaledPixmap(background, ScaledPictureSize(background.size(), ratio));
+}
+
+void PrepareScaledPictures(const assets::ScreenSpec& spec, qreal ratio) {
+    PrepareScaledBackground(spec, ratio);
+    for (const ControlSpec& c : spec.controls) {
+        if ((c.kind != ControlKind::Image && c.kind != ControlKind::PictureBox) || !c.picture)
+            continue;
+        const QRect rect = PxRect(c.left, c.top, c.width, c.height);
+        SharpScaledPixmap(StoredPixmap(c.picture),
+                          drawnSize(StoredPixmap(c.picture), c.stretch, rect.size(), ratio));
+    }
 }
 
 }  // namespace orv::ui

@@ -46,6 +46,11 @@ private:
     QHash<QString, QWidget*> widgets_;
 };
 
+// A screen's pictures made at the game's scale ahead of the screen, so that
+// it shows without waiting for them: its background alone, or every picture.
+void PrepareScaledBackground(const assets::ScreenSpec& spec, qreal ratio);
+void PrepareScaledPictures(const assets::ScreenSpec& spec, qreal ratio);
+
 // Gives a timer the interval of its table entry; returns whether the table
 // has it enabled when the screen is created (the screen starts it).
 bool TimerFromTable(QTimer& timer, const assets::ScreenSpec& spec, const char* name);

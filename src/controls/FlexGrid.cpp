@@ -238,11 +238,15 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
             const QColor back = cl.backColor >= 0 ? FromBgr(cl.backColor) : QColor(Qt::white);
             p.save();
             p.setClipRect(content);
-            p.fillRect(content, back);
+            // An opaque picture over the whole cell leaves nothing of its colour.
+            const bool covered =
+                !cl.scaled.isNull() && !cl.scaled.hasAlphaChannel() &&
+                cl.scaled.size() == QSize(int(std::lround(content.width() * ratio)),
+                                          int(std::lround(content.height() * ratio)));
+            if (!covered) p.fillRect(content, back);
             if (!cl.picture.isNull()) {
                 // The picture at the game's scale, made for the device's pixels.
-                const QSize want(int(std::lround(ScaledPx(cl.picture.width()) * ratio)),
-                                 int(std::lround(ScaledPx(cl.picture.height()) * ratio)));
+                const QSize want = ScaledPictureSize(cl.picture.size(), ratio);
                 if (cl.scaled.size() != want) {
                     cl.scaled = SharpScaledKept(cl.picture, want);
                     if (cl.scaled.devicePixelRatio() != ratio) cl.scaled.setDevicePixelRatio(ratio);

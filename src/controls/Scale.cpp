@@ -139,12 +139,16 @@ QImage enlargedSharply(const QImage& picture, QSize target) {
         if (source.format() == QImage::Format_Indexed8) {
             const uchar* line = source.constScanLine(y);
             for (std::size_t x = 0; x < row.size(); ++x)
-                row[x] = mix(table[line[xs[x].at]], table[line[std::min(xs[x].at + 1, last)]],
-                             xs[x].share);
+                row[x] = xs[x].share == 0
+                             ? table[line[xs[x].at]]
+                             : mix(table[line[xs[x].at]], table[line[std::min(xs[x].at + 1, last)]],
+                                   xs[x].share);
         } else {
             const auto* line = reinterpret_cast<const quint32*>(source.constScanLine(y));
             for (std::size_t x = 0; x < row.size(); ++x)
-                row[x] = mix(line[xs[x].at], line[std::min(xs[x].at + 1, last)], xs[x].share);
+                row[x] = xs[x].share == 0
+                             ? line[xs[x].at]
+                             : mix(line[xs[x].at], line[std::min(xs[x].at + 1, last)], xs[x].share);
         }
     };
     int upperRow = -1;
@@ -181,12 +185,20 @@ QImage SharpScaled(const QImage& picture, QSize target) {
     if (picture.isNull() || target.isEmpty() || picture.size() == target) return picture;
     const int w = picture.width();
     const int h = picture.height();
+    // A 256-colour picture is enlarged straight to full colour, at any factor.
     if (target.width() % w == 0 && target.height() % h == 0 && target.width() >= w &&
-        target.height() >= h)
+        target.height() >= h && picture.format() != QImage::Format_Indexed8)
         return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (target.width() < w || target.height() < h)
         return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return enlargedSharply(picture, target);
+}
+
+QSize ScaledPictureSize(QSize design, qreal ratio) {
+    const auto device = [ratio](int px) {
+        return static_cast<int>(std::lround(std::lround(px * GameScale()) * ratio));
+    };
+    return {device(design.width()), device(design.height())};
 }
 
 QImage SharpScaledKept(const QImage& picture, QSize target) {
@@ -197,6 +209,11 @@ QImage SharpScaledKept(const QImage& picture, QSize target) {
     const Key key(picture.cacheKey(), (qint64(target.width()) << 32) | target.height());
     if (const QImage* kept = cache.object(key)) return *kept;
     auto* scaled = new QImage(SharpScaled(picture, target));
+    // Kept in the form the painter draws fastest: premultiplied, or opaque.
+    if (scaled->format() == QImage::Format_ARGB32)
+        scaled->convertTo(QImage::Format_ARGB32_Premultiplied);
+    else if (!scaled->hasAlphaChannel() && scaled->format() != QImage::Format_RGB32)
+        scaled->convertTo(QImage::Format_RGB32);
     const QImage result = *scaled;
     cache.insert(key, scaled, std::max<qsizetype>(1, scaled->sizeInBytes()));
     return result;
@@ -206,7 +223,9 @@ QPixmap SharpScaledPixmap(const QPixmap& picture, QSize target) {
     if (picture.isNull() || picture.size() == target) return picture;
     // Keyed by the picture and the size: a picture that changes is a new key.
     // Never destroyed: a pixmap must not outlive the application object.
-    static auto& cache = *new QCache<QString, QPixmap>(32 * 1024 * 1024);
+    // Room for the screens' backgrounds and a bonus picture at twice the
+    // design's size (some 8 MB each, the tall picture 18).
+    static auto& cache = *new QCache<QString, QPixmap>(64 * 1024 * 1024);
     const QString key =
         QStringLiteral("%1:%2x%3").arg(picture.cacheKey()).arg(target.width()).arg(target.height());
     if (const QPixmap* kept = cache.object(key)) return *kept;

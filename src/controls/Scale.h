@@ -53,6 +53,10 @@ double ScaleToFill(QSize area, QSizeF design);
 double DesktopScale(const QScreen* screen);
 void SetDesktopFactor(double factor);
 
+// A picture of `design` design pixels at the game's scale, in the device
+// pixels of a surface of pixel ratio `ratio`: the size it is scaled to.
+QSize ScaledPictureSize(QSize design, qreal ratio);
+
 // Pixel art scaled to `target` (device pixels) as emulators draw it: a whole
 // multiple by repeating pixels; between whole factors, first enlarged by the
 // next whole factor without smoothing, then smoothed down to the target, so

@@ -2,7 +2,9 @@
 #include "screens/KeyTable.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
+#include "controls/Controls.h"
 #include "controls/FocusRing.h"
 #include "controls/KeyboardChoices.h"
 #include "screens/AccessTexts.h"
@@ -35,6 +37,20 @@ void ACD_OmakeMode::Form_Activate() {
     // The viewers opened from here come back here.
     game_.State().FromOmakeMode = kTrue;
     Command_Omake(0)->setFocus(Qt::OtherFocusReason);
+    viewersPrepared_ = false;
+}
+
+void ACD_OmakeMode::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    // The menu is on the screen: while the player chooses, the viewers'
+    // pictures are made at the game's scale, a viewer per turn of the event
+    // loop, so that a viewer opens without waiting for its picture.
+    if (viewersPrepared_) return;
+    viewersPrepared_ = true;
+    for (const char* viewer : {"ACD_OmakeCG0A", "ACD_OmakeCG0C"})
+        QTimer::singleShot(0, this, [this, viewer] {
+            if (isVisible()) PrepareScaledPictures(assets::Screen(viewer), devicePixelRatioF());
+        });
 }
 
 void ACD_OmakeMode::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Command_Omake_Click(int Index);
@@ -31,6 +32,7 @@ private:
 
     GameApp& game_;
     Controls controls_;
+    bool viewersPrepared_ = false;
 };
 
 }  // namespace orv::ui

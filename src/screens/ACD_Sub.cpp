@@ -35,7 +35,7 @@ constexpr const char* kClr = "CLR";
 constexpr const char* kSet = "1";
 constexpr const char* kUnset = "0";
 
-constexpr int kPreparationSteps = 11;
+constexpr int kPreparationSteps = 13;
 
 }  // namespace
 
@@ -182,8 +182,7 @@ void ACD_Sub::prepareBattle() {
             if (atPictureScale()) break;
             const qreal ratio = devicePixelRatioF();
             const auto size = [ratio](const QImage& p) {
-                return QSize(int(std::lround(ScaledPx(p.width()) * ratio)),
-                             int(std::lround(ScaledPx(p.height()) * ratio)));
+                return ScaledPictureSize(p.size(), ratio);
             };
             for (const char* field : {ACD_Main::kFieldPictureE, ACD_Main::kFieldPictureM}) {
                 const QImage whole = PreparedPicture(ResolveAppPath(field));
@@ -199,6 +198,16 @@ void ACD_Sub::prepareBattle() {
             }
             break;
         }
+        case 11:
+            // The battle's background, the largest picture of all: at the
+            // game's scale it is what the first battle would wait for.
+            if (!atPictureScale()) PrepareScaledBackground(battle, devicePixelRatioF());
+            break;
+        case 12:
+            // And the bonus menu's, where the title offers it.
+            if (!atPictureScale() && Command_Omake()->isVisible())
+                PrepareScaledBackground(assets::Screen("ACD_OmakeMode"), devicePixelRatioF());
+            break;
     }
     if (preparedSteps_ < kPreparationSteps) {
         preparing_ = true;

@@ -95,7 +95,8 @@ Form::Form(const assets::ScreenSpec& spec, GameWindow* window)
         QPalette pal = palette();
         pal.setColor(QPalette::Window, FromBgr(spec.backColor));
         setPalette(pal);
-        setAutoFillBackground(true);
+        // A screen with a picture paints all of itself (paintBackground).
+        setAutoFillBackground(!spec.background);
     }
     if (spec.background) background_ = StoredBackground(spec.background);
     // A new scale: the screen's size; its controls and grids follow on their own.
@@ -238,15 +239,14 @@ void Form::SetBackground(const QPixmap& picture) {
 void Form::paintBackground(QWidget* surface) {
     if (background_.isNull()) return;
     QPainter p(surface);
-    // The client area can be a pixel wider than its picture; keep that seam dark.
-    p.fillRect(surface->rect(), Qt::black);
     const qreal ratio = surface->devicePixelRatioF();
     const QSize size(ScaledPx(background_.width()), ScaledPx(background_.height()));
-    QPixmap picture = SharpScaledPixmap(
-        background_,
-        QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))));
+    QPixmap picture = SharpScaledPixmap(background_, ScaledPictureSize(background_.size(), ratio));
     if (picture.devicePixelRatio() != ratio) picture.setDevicePixelRatio(ratio);
     p.drawPixmap(0, 0, picture);
+    // The client area can be a pixel wider than its picture; keep that seam dark.
+    for (const QRect& seam : QRegion(surface->rect()).subtracted(QRect(QPoint(0, 0), size)))
+        p.fillRect(seam, Qt::black);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
