@@ -3,7 +3,9 @@
 # title and the battle come at the desktop's scale and fit the screen whole,
 # the fields' lines are even in a screenshot, F11 fills the screen and a
 # click on a cell as drawn places a vehicle there, F11 again brings the
-# window back where it stood; the choice is kept in the settings file.
+# window back where it stood; the choice is kept in the settings file. In
+# fullscreen the quit question's words are as high as the status panel's, and
+# the help's page starts right under its title.
 game="$1"
 source "${ORVALIS_E2E_LIB:-$(dirname "$0")/lib.sh}"
 export E2E_SCREEN=1920x1080
@@ -58,6 +60,33 @@ even() {
         e2e_fail "$what: $(echo "$runs" | head -n "$n" | tr '\n' ' ')"
 }
 
+# ink SHOT GEOMETRY FX: the height of the rows of GEOMETRY where FX holds.
+ink() {
+    convert "$E2E_SHOTS/$1.png" -crop "$2" +repage -fx "$3" -depth 8 txt:- |
+        awk -F'[ ,:]+' 'NR > 1 && $0 ~ /#FFFFFF|white/ { y = $2 + 0
+            if (top == "") top = y; bottom = y } END { print (top == "" ? 0 : bottom - top + 1) }'
+}
+at() { python3 -c "print(round($1))"; }
+# quit_box SHOT LEFT TOP SCALE: Esc's question over the battle whose client
+# area starts at LEFT,TOP at SCALE; prints the height of its words, its own
+# height, and that of the status panel's words ("指令機") in SHOT; answers No.
+quit_box() {
+    local s="$4" box w h words status
+    status=$(ink "$1" "$(at "43 * $s")x$(at "18 * $s")+$(at "$2 + 611 * $s")+$(at "$3 + 478 * $s")" \
+        'r > 0.8 && g > 0.8 && b > 0.8 ? 1 : 0')
+    e2e_key "$battle" Escape
+    e2e_until 10 xdotool search --onlyvisible --name '^確認$' >/dev/null || e2e_fail "Esc asked nothing"
+    box=$(xdotool search --onlyvisible --name '^確認$' 2>/dev/null | head -n 1 || true)
+    sleep 0.5
+    import -window "$box" "$E2E_SHOTS/quit_$1.png"
+    read -r _ _ w h < <(e2e_geometry "$box")
+    words=$(ink "quit_$1" "${w}x$((h / 2))+0+0" 'r < 0.3 && g < 0.3 && b < 0.3 ? 1 : 0')
+    e2e_key "$box" n
+    e2e_until 10 bash -c "! xdotool search --onlyvisible --name '^確認$' >/dev/null" ||
+        e2e_fail "N left the quit box open"
+    echo "$words $h $status"
+}
+
 title=$(e2e_wait_screen ACD_Sub 30) || e2e_fail "no title window"
 read -r tx ty _ _ < <(wait_size "$title" "$(px 12015)x$(px 9015)")
 fits "$title" "the title"
@@ -72,6 +101,7 @@ e2e_shot scaled_battle
 # A row through the enemy field's first cells, and a column through its first column.
 even "$(grey_runs scaled_battle "" "$(px 8550)x1+$((bx + $(px 180)))+$((by + mb + $(px 400)))")" 18 "columns at 150 %"
 even "$(grey_runs scaled_battle "-rotate -90" "$(px 4110)x1+$((by + mb + $(px 170)))+$((1920 - bx - $(px 400) - 1))")" 8 "rows at 150 %"
+windowed=$(quit_box scaled_battle "$bx" "$((by + mb))" "$scale")
 
 # Fullscreen: the screen is the window, the battle centred on black.
 e2e_key "$battle" F11
@@ -108,6 +138,29 @@ done
 [ "$(e2e_pixel placed $((colLeft + 1)) $((rowTop + 1)))" = "255,255,0" ] ||
     e2e_fail "a click on cell (5, 4) as drawn placed nothing there"
 grep -q '^FullScreen=1' "$copy/Pelmo.ini" || e2e_fail "the fullscreen choice is not kept"
+
+# The quit question in fullscreen grows as the game did from the window: its
+# box and its words, the words as high next to the status panel's as before.
+read -r words1 box1 status1 <<<"$windowed"
+top=$(convert "$E2E_SHOTS/placed.png" -crop 1x1080+960+0 +repage -depth 8 txt:- |
+    awk -F'[ ,:]+' 'NR > 1 && !found && $0 !~ /#000000/ { print $2; found = 1 }')
+full=$(python3 -c "print((1920 - 2 * $left) / 809)")
+read -r words box status < <(quit_box full "$left" "$(at "1080 - $top - 602 * $full")" "$full")
+grown() { python3 -c "exit(0 if abs($1 - $2 * $full / $scale) <= $3 else 1)"; }
+grown "$box" "$box1" 3 && grown "$words" "$words1" 1 && [ "$status" -ge 10 ] &&
+    python3 -c "exit(0 if abs($words - $status * $words1 / $status1) <= 1 else 1)" ||
+    e2e_fail "the quit box: ${box} px high with words of $words px and the status panel's $status at $full, $box1, $words1 and $status1 at $scale"
+# How to play: its page right under the box's title, no empty band above it.
+e2e_key "$battle" F1
+e2e_until 10 xdotool search --onlyvisible --name '^遊び方$' >/dev/null || e2e_fail "F1 showed nothing"
+help=$(xdotool search --onlyvisible --name '^遊び方$' 2>/dev/null | head -n 1 || true)
+sleep 0.5
+import -window "$help" "$E2E_SHOTS/help.png"
+page=$(convert "$E2E_SHOTS/help.png" -crop 1x400+$(($(identify -format %w "$E2E_SHOTS/help.png") / 2))+0 \
+    +repage -depth 8 txt:- | awk -F'[ ,:]+' 'NR > 1 && $0 ~ /#FFFFFF|white/ { print $2; exit }' || true)
+[ -n "$page" ] && [ "$page" -le "$(at "14 * $full")" ] || e2e_fail "the help's page starts $page px down"
+e2e_key "$help" Escape
+e2e_until 10 bash -c "! xdotool search --onlyvisible --name '^遊び方$' >/dev/null" || e2e_fail "Esc left the help open"
 
 # F11 again: the window where it stood, at its size.
 e2e_key "$battle" F11
