@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/Controls.h"
+#include "controls/Twips.h"
 #include "window/Form.h"
 #include "window/GameWindow.h"
 #include "window/MessageBox.h"
@@ -35,17 +36,19 @@ public:
         setObjectName(QStringLiteral("BoxLayer"));
         frame_ = new QFrame(this);
         frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame_->setLineWidth(2);
+        // The frame and the title's padding at the game's scale, as the box's own.
+        const int edge = ScaledPx(2);
+        frame_->setLineWidth(edge);
         frame_->setAutoFillBackground(true);
         auto* column = new QVBoxLayout(frame_);
-        column->setContentsMargins(2, 2, 2, 2);
+        column->setContentsMargins(edge, edge, edge, edge);
         column->setSpacing(0);
         column->setSizeConstraint(QLayout::SetFixedSize);
         auto* caption = new QLabel(title, frame_);
         caption->setObjectName(QStringLiteral("BoxTitle"));
         caption->setFont(GameFont(9, true));
         caption->setAlignment(Qt::AlignCenter);
-        caption->setContentsMargins(8, 3, 8, 3);
+        caption->setContentsMargins(ScaledPx(8), ScaledPx(3), ScaledPx(8), ScaledPx(3));
         caption->setAutoFillBackground(true);
         caption->setBackgroundRole(QPalette::Highlight);
         caption->setForegroundRole(QPalette::HighlightedText);
