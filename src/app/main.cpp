@@ -9,6 +9,7 @@
 #include "files/Language.h"
 #include "screens/GameApp.h"
 #include "window/GameWindow.h"
+#include "window/OneGame.h"
 #include "window/Program.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
         return *line.exitStatus;
     }
     if (!orv::app::DisplayToOpen(stderr)) return 1;
+    // A game runs on this desktop already: it comes forward instead.
+    if (orv::ui::HandedToRunningGame()) return 0;
 
     // The game scales itself (controls/Scale.h): its pictures are drawn for
     // the screen's pixels, and the scale is chosen to fit the screen. Qt's
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     orv::ui::GameApp game(line.seed);
     game.Window().FitToScreen(line.scale.value_or(0));
     game.ChooseFullScreen(line.fullScreen);
+    orv::ui::ComeForwardOnSecondStart(game.Window());
     game.Main();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game opens its title window and the quit button ends it.
+# The game opens its title window; a second start brings it forward,
+# minimized or not, and ends at once; the quit button ends the game.
 game="$1"
 source "${ORVALIS_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
@@ -9,6 +10,32 @@ win=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no window captioned Orvalis"
 read -r x y w h < <(e2e_geometry "$win")
 [ "$w" = 801 ] && [ "$h" = 601 ] || e2e_fail "client area is ${w}x${h}, not 801x601"
 e2e_settle title || e2e_fail "the title is not drawn"
+
+# One game at a time: a second start ends with status 0 and the first comes
+# to the front, from behind another window and from minimized.
+e2e_start_wm
+xmessage -geometry 600x400+0+0 "in front" &
+other=$!
+e2e_until 10 bash -c '[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = xmessage ]' ||
+    e2e_fail "another window did not come to the front"
+for how in behind minimized; do
+    [ "$how" = minimized ] && xdotool windowminimize --sync "$win"
+    start=$(date +%s%N)
+    rc=0; timeout 10 "$game" >/dev/null 2>&1 || rc=$?
+    [ "$rc" = 0 ] || e2e_fail "a second start ($how) ended with status $rc"
+    e2e_until 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $win ]" ||
+        e2e_fail "the game did not come forward from $how"
+    echo "second start ($how): game in front after $((($(date +%s%N) - start) / 1000000)) ms"
+    [ "$(pgrep -c -f "^$game")" = 1 ] || e2e_fail "$(pgrep -c -f "^$game") games run"
+    xdotool windowactivate --sync "$(xdotool search --name '^xmessage$' | head -n 1)" 2>/dev/null || true
+done
+kill "$other"
+# A game that crashed leaves nothing that stops the next one.
+kill -KILL "$E2E_GAME_PID"
+wait "$E2E_GAME_PID" 2>/dev/null || true
+e2e_start_game "$game"
+win=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no game after one that crashed"
+e2e_settle title_again || e2e_fail "the title is not drawn after a crash"
 
 # The quit button (Command2: 7845, 8265, 3975, 660 twips) ends the program.
 e2e_click "$win" $((7845 / 15 + 40)) $((8265 / 15 + 20))
