@@ -340,6 +340,14 @@
         <translation>To the next button</translation>
     </message>
     <message>
+        <source>十字キー</source>
+        <translation>D-pad</translation>
+    </message>
+    <message>
+        <source>左スティック</source>
+        <translation>left stick</translation>
+    </message>
+    <message>
         <source>遊び方</source>
         <translation>How to play</translation>
     </message>

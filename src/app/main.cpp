@@ -52,5 +52,6 @@ int main(int argc, char** argv) {
     game.ChooseFullScreen(line.fullScreen);
     orv::ui::ComeForwardOnSecondStart(game.Window());
     game.Main();
+    game.UsePads();
     return QApplication::exec();
 }

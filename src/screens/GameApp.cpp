@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/Startup.h"
@@ -17,6 +18,7 @@
 #include "screens/ACD_OmakeMode.h"
 #include "screens/ACD_Sub.h"
 #include "screens/HowToPlay.h"
+#include "screens/PadPlay.h"
 #include "screens/Wording.h"
 #include "settings/IniFile.h"
 #include "sound/SndModule.h"
@@ -34,6 +36,8 @@ size_t slot(ScreenId id) {
 // The game's own section of the settings file, apart from the ones it has
 // always had, so a settings file from before reads as it did.
 constexpr const char* kWindowSection = "Orvalis";
+// The pads open this long after the title shows: it is drawn by then.
+constexpr int kPadsAfter = 500;
 constexpr const char* kFullScreenKey = "FullScreen";
 
 }  // namespace
@@ -65,7 +69,7 @@ GameApp::GameApp(std::optional<std::uint32_t> seed) : window_(std::make_unique<G
     // F1 on every screen: the window's own key, which a box open over it holds back.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
     QObject::connect(help, &QShortcut::activated, window_.get(),
-                     [window = window_.get()] { ShowHowToPlay(window); });
+                     [this] { ShowHowToPlay(window_.get(), pads_ ? pads_->PadType() : 0); });
     QObject::connect(window_.get(), &GameWindow::fullScreenChanged, window_.get(), [this](bool on) {
         WriteSetting(on ? "1" : "0", kFullScreenKey, kWindowSection);
     });
@@ -123,6 +127,19 @@ ACD_Main* GameApp::Main_() const {
 void GameApp::Main() {
     InitGameData(state_);
     Sub().ShowForm();
+}
+
+void GameApp::UsePads() {
+    if (pads_) return;
+    pads_ = new PadPlay(*window_);
+    const std::string settings = SettingsPath();
+    const QString mappings = settings.empty()
+                                 ? QString()
+                                 : QFileInfo(QString::fromStdString(settings))
+                                       .dir()
+                                       .filePath(QStringLiteral("gamecontrollerdb.txt"));
+    // Once the title is drawn: opening SDL's controllers takes its time.
+    QTimer::singleShot(kPadsAfter, pads_, [pads = pads_, mappings] { pads->Start(mappings); });
 }
 
 void GameApp::OpenBattleScreen() {

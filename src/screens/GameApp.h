@@ -19,6 +19,7 @@ class Form;
 class GameWindow;
 class ACD_Sub;
 class ACD_Main;
+class PadPlay;
 
 // The quit question of every screen but the title; true when the answer is Yes.
 bool AskQuitQuestion(QWidget* parent);
@@ -82,6 +83,11 @@ public:
     // on stderr.
     void WriteSetting(const char* value, const char* key, const char* section);
 
+    // The game pads, opened once the title is on the screen; the player's own
+    // mappings from gamecontrollerdb.txt beside the settings file.
+    void UsePads();
+    PadPlay* Pads() const { return pads_; }
+
     // Sounds by relative path ("\snd\MainBGM.wav").
     void PlaySnd(const std::string& relativePath);
     void CloseSnd(const std::string& relativePath);
@@ -97,6 +103,7 @@ private:
     std::array<QPointer<Form>, 6> forms_;
     std::optional<std::string> settingsOverride_;
     bool settingsWarned_ = false;
+    PadPlay* pads_ = nullptr;  // the window's child
 };
 
 }  // namespace orv::ui

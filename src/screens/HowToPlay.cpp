@@ -88,7 +88,7 @@ QImage answerPicture(int sprite) {
 
 }  // namespace
 
-QString HowToPlayText() {
+QString HowToPlayText(int padType) {
     QString html;
     for (const auto& [heading, text] : kSections) {
         html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaped(heading), escaped(text));
@@ -110,8 +110,9 @@ QString HowToPlayText() {
             html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"2\">")
                         .arg(escaped(kPlaces[place]));
         }
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(KeyNames(use).toHtmlEscaped(), escaped(use.what));
+        const QString pad = PadNames(use, padType);
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(KeyNames(use).toHtmlEscaped(), pad.toHtmlEscaped(), escaped(use.what));
     }
     return html + QStringLiteral("</table>");
 }
@@ -130,17 +131,17 @@ QString AboutText() {
                  "情報処理推進機構 (IPA)")));
 }
 
-void ShowHowToPlay(QWidget* window) {
+void ShowHowToPlay(QWidget* window, int padType) {
     if (OpenBoxCount() > 0) return;
     bool about = false;
-    ShowRichBox(window, Tr(kTitle), [&about](QMessageBox& box) {
+    ShowRichBox(window, Tr(kTitle), [&about, padType](QMessageBox& box) {
         auto* text = new QTextBrowser(&box);
         text->setObjectName(QStringLiteral("HowToPlay"));
         text->setFont(GameFont(9, false));
         for (int i = 0; i < 4; ++i)
             text->document()->addResource(QTextDocument::ImageResource,
                                           QUrl(QStringLiteral("cell:%1").arg(i)), answerPicture(i));
-        text->setHtml(HowToPlayText());
+        text->setHtml(HowToPlayText(padType));
         text->setAccessibleName(Tr(kTitle));
         text->setFixedSize(ScaledPx(520), ScaledPx(380));
         // In place of the box's own words and icon, which stay empty: the

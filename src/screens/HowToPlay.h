@@ -9,13 +9,15 @@ class QWidget;
 namespace orv::ui {
 
 // The help as a document (HTML), in the game's language; the cell pictures
-// of the four answers are named "cell:0" to "cell:3".
-QString HowToPlayText();
+// of the four answers are named "cell:0" to "cell:3". Beside the keys, the
+// game pad's controls, named as a pad of SDL's controller type `padType`
+// labels them (by default, as most pads do).
+QString HowToPlayText(int padType = 0);
 QString AboutText();
 
 // Opens the help in a box over the game window; its About button shows the
 // About page. Does nothing while another box is open: the help never opens
 // twice, and a question waiting for its answer keeps the keyboard.
-void ShowHowToPlay(QWidget* window);
+void ShowHowToPlay(QWidget* window, int padType = 0);
 
 }  // namespace orv::ui

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "files/Language.h"
+#include "pad/PadButtons.h"
 
 namespace orv::ui {
 
@@ -54,7 +55,7 @@ const QList<KeyUse>& KeyTable() {
          {K(Qt::Key_Return), K(Qt::Key_Space), K(Qt::Key_Y)},
          ORV_SAY("はい、または OK")},
         {KeyPlace::Box, {K(Qt::Key_Escape), K(Qt::Key_N)}, ORV_SAY("いいえ")},
-        {KeyPlace::Box, {K(Qt::Key_Tab)}, ORV_SAY("次のボタンへ")},
+        {KeyPlace::Box, {K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Backtab)}, ORV_SAY("次のボタンへ")},
     };
     return table;
 }
@@ -70,6 +71,22 @@ bool Answers(KeyPlace place, const QKeyEvent& event) {
 QString KeyNames(const KeyUse& use) {
     QStringList names;
     for (const QKeySequence& key : use.keys) names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+QString PadNames(const KeyUse& use, int padType) {
+    // Translated where shown: the directions' names are words.
+    static const char* const kWords[] = {QT_TRANSLATE_NOOP("Orvalis", "十字キー"),
+                                         QT_TRANSLATE_NOOP("Orvalis", "左スティック")};
+    (void)kWords;
+    QStringList names;
+    for (const pad::PadKey& control : pad::PadKeys()) {
+        if (!use.keys.contains(QKeySequence(control.key))) continue;
+        const QString name = Tr(pad::ControlName(control.control, SDL_GameControllerType(padType))
+                                    .toUtf8()
+                                    .constData());
+        if (!names.contains(name)) names << name;
+    }
     return names.join(QStringLiteral(", "));
 }
 

@@ -24,5 +24,9 @@ bool Answers(KeyPlace place, const QKeyEvent& event);
 
 // The keys of a row as the player reads them: "Enter, Space".
 QString KeyNames(const KeyUse& use);
+// The game pad's controls that stand for the row's keys, as a pad of SDL's
+// controller type `padType` labels them ("A", "十字キー, 左スティック"
+// translated); empty where no control does.
+QString PadNames(const KeyUse& use, int padType);
 
 }  // namespace orv::ui

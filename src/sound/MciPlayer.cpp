@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sound/SdlApi.h"
+#include "sdl/SdlApi.h"
 
 namespace orv::sound {
+
+using sdl::Sdl;
+using sdl::SdlApi;
 
 namespace {
 

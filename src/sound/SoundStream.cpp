@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "sound/SdlApi.h"
+#include "sdl/SdlApi.h"
 
 namespace orv::sound {
+
+using sdl::Sdl;
+using sdl::SdlApi;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sound/SdlApi.h"
+#include "sdl/SdlApi.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -6,7 +6,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace orv::sound {
+namespace orv::sdl {
 namespace {
 
 #if defined(_WIN32)
@@ -37,11 +37,18 @@ bool bind(void* lib, F& slot, const char* name) {
     return slot != nullptr;
 }
 
+void* library() {
+    static void* const sdl = [] {
+        for (const char* name : kSdlNames)
+            if (void* lib = openLibrary(name)) return lib;
+        return static_cast<void*>(nullptr);
+    }();
+    return sdl;
+}
+
 // Each member of SdlApi is SDL's function of the same name.
 bool load(SdlApi& api) {
-    void* sdl = nullptr;
-    for (const char* name : kSdlNames)
-        if ((sdl = openLibrary(name))) break;
+    void* sdl = library();
     if (!sdl) return false;
 #define ORV_BIND(name) bind(sdl, api.name, "SDL_" #name)
     const bool bound =
@@ -50,8 +57,19 @@ bool load(SdlApi& api) {
         ORV_BIND(CloseAudioDevice) && ORV_BIND(NewAudioStream) && ORV_BIND(AudioStreamPut) &&
         ORV_BIND(AudioStreamGet) && ORV_BIND(AudioStreamAvailable) && ORV_BIND(AudioStreamFlush) &&
         ORV_BIND(AudioStreamClear) && ORV_BIND(FreeAudioStream) && ORV_BIND(MixAudioFormat);
-#undef ORV_BIND
     return bound;
+}
+
+bool loadPads(SdlPadApi& api) {
+    void* sdl = library();
+    if (!sdl) return false;
+    return ORV_BIND(InitSubSystem) && ORV_BIND(QuitSubSystem) && ORV_BIND(SetHint) &&
+           ORV_BIND(PollEvent) && ORV_BIND(IsGameController) && ORV_BIND(GameControllerOpen) &&
+           ORV_BIND(GameControllerClose) && ORV_BIND(GameControllerGetType) &&
+           ORV_BIND(GameControllerFromInstanceID) && ORV_BIND(GameControllerGetJoystick) &&
+           ORV_BIND(JoystickInstanceID) && ORV_BIND(SetMainReady) &&
+           ORV_BIND(GameControllerAddMappingsFromRW) && ORV_BIND(RWFromFile);
+#undef ORV_BIND
 }
 
 }  // namespace
@@ -62,4 +80,10 @@ const SdlApi* Sdl() {
     return loaded ? &api : nullptr;
 }
 
-}  // namespace orv::sound
+const SdlPadApi* SdlPads() {
+    static SdlPadApi api{};
+    static const bool loaded = loadPads(api);
+    return loaded ? &api : nullptr;
+}
+
+}  // namespace orv::sdl
