@@ -340,6 +340,10 @@
         <translation>To the next button</translation>
     </message>
     <message>
+        <source>%1: 遊び方</source>
+        <translation>%1: How to play</translation>
+    </message>
+    <message>
         <source>十字キー</source>
         <translation>D-pad</translation>
     </message>

@@ -14,10 +14,13 @@
 #include "files/GameFiles.h"
 #include "files/Language.h"
 #include "files/Pictures.h"
+#include "pad/PadButtons.h"
 #include "rules/Texts.h"
 #include "screens/ACD_Main.h"
 #include "screens/AccessTexts.h"
 #include "screens/GameApp.h"
+#include "screens/HowToPlay.h"
+#include "screens/PadPlay.h"
 #include "screens/Wording.h"
 #include "sound/SndModule.h"
 #include "window/Program.h"
@@ -92,6 +95,12 @@ void ACD_Sub::Form_Activate() {
 
 void ACD_Sub::paintEvent(QPaintEvent* event) {
     Form::paintEvent(event);
+    // Where help is: the pad's button once a pad plays, the key after a key.
+    const PadPlay* pads = game_.Pads();
+    PaintHelpHint(*this, pads && pads->PadLastUsed()
+                             ? pad::ControlName(SDL_CONTROLLER_BUTTON_BACK,
+                                                SDL_GameControllerType(pads->PadType()))
+                             : QStringLiteral("F1"));
     // The title is on the screen: while the player looks at it, the battle's
     // loading is done ahead, a step per turn of the event loop so a click
     // never waits long behind it.

@@ -132,6 +132,7 @@ void GameApp::Main() {
 void GameApp::UsePads() {
     if (pads_) return;
     pads_ = new PadPlay(*window_);
+    QObject::connect(pads_, &PadPlay::inputChanged, pads_, [this] { Sub().update(); });
     const std::string settings = SettingsPath();
     const QString mappings = settings.empty()
                                  ? QString()

@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "assets/AssetTable.h"
 #include "controls/Controls.h"
+#include "controls/Scale.h"
 #include "controls/Twips.h"
 #include "files/GameFiles.h"
 #include "files/Language.h"
@@ -129,6 +132,25 @@ QString AboutText() {
                  "Qt 6 (LGPL 3), The Qt Company ほか / SDL2 (zlib "
                  "ライセンス), Sam Lantinga ほか / IPA P ゴシック (IPA フォントライセンス), "
                  "情報処理推進機構 (IPA)")));
+}
+
+void PaintHelpHint(QWidget& title, const QString& control) {
+    QFont font = GameFont(9, false);
+    font.setPixelSize(ScaledPx(14));
+    QPainterPath path;
+    path.addText(0, 0, font, Tr("%1: 遊び方").arg(control));
+    // Left-aligned, its middle on the design's line 586 of the ground.
+    const QRectF box = path.boundingRect();
+    path.translate(ScaledPx(14) - box.left(), ScaledPx(586) - box.center().y());
+    QPainter p(&title);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal rim = 1.5 * GameScale();
+    const qreal weight = 0.3 * GameScale();
+    p.strokePath(path,
+                 QPen(Qt::black, 2 * rim + weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor ink(240, 236, 200);
+    p.strokePath(path, QPen(ink, weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, ink);
 }
 
 void ShowHowToPlay(QWidget* window, int padType) {

@@ -15,6 +15,11 @@ namespace orv::ui {
 QString HowToPlayText(int padType = 0);
 QString AboutText();
 
+// The title's line that says where help is ("F1: 遊び方"), on the scene's
+// ground at the bottom left, clear of every control: with `control` the
+// key or the pad's button that opens it.
+void PaintHelpHint(QWidget& title, const QString& control);
+
 // Opens the help in a box over the game window; its About button shows the
 // About page. Does nothing while another box is open: the help never opens
 // twice, and a question waiting for its answer keeps the keyboard.

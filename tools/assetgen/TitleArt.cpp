@@ -209,9 +209,8 @@ QImage PaintTitle(QSize size, Words words) {
     DrawScene(p, size);
     DrawTitleText(p, words);
     DrawPanel(p, words);
-    // Where help is, on the scene's ground at the bottom left, clear of every control.
-    DrawCaption(p, Say(words, "F1: 遊び方", "F1: How to play"), GameFont(14), QPointF(14, 586),
-                QColor(240, 236, 200), QColor(0, 0, 0), 1.5, 0.3, true);
+    // The line that says where help is ("F1: 遊び方") is the game's own, drawn
+    // over the picture: it names the pad's button once a pad plays.
     return image;
 }
 
