@@ -8,9 +8,12 @@
 namespace orv::pad {
 namespace {
 
-// How often SDL is asked, in ms: for a pad plugged in, and while one plays.
+// How often SDL is asked, in ms: for a pad plugged in; while a pad rests
+// (a press is seen within a frame or three); and while one plays.
 constexpr int kWaitingForPad = 250;
+constexpr int kPadResting = 50;
 constexpr int kPlaying = 20;
+constexpr qint64 kPlayingFor = 2000;  // after the last press
 // A held direction repeats as a held key does: after a pause, then steadily.
 constexpr qint64 kRepeatDelay = 400;
 constexpr qint64 kRepeatEvery = 80;
@@ -154,12 +157,15 @@ void Pads::poll() {
         out.push_back({KeyOf(h.control), true, true});
     }
     pace();
+    if (pressed) lastPress_.start();
     if (pressed) emit used();
     for (const Event& event : out) emit key(event.key, event.press, event.autoRepeat);
 }
 
 void Pads::pace() {
-    const int interval = open_.empty() && held_.empty() ? kWaitingForPad : kPlaying;
+    const bool playing =
+        !held_.empty() || (lastPress_.isValid() && lastPress_.elapsed() < kPlayingFor);
+    const int interval = playing ? kPlaying : open_.empty() ? kWaitingForPad : kPadResting;
     if (timer_.interval() != interval) timer_.setInterval(interval);
 }
 

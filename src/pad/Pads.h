@@ -5,8 +5,8 @@
 // own mappings are read as SDL games read them: SDL_GAMECONTROLLERCONFIG,
 // and a gamecontrollerdb.txt the game is given.
 //
-// SDL is asked for news a few times a second while no pad is there, and
-// fifty times a second while one is: waiting for a pad keeps no core busy.
+// SDL is asked for news four times a second while no pad is there, twenty
+// while one rests and fifty while it plays: waiting keeps no core busy.
 #include <QElapsedTimer>
 #include <QKeyCombination>
 #include <QObject>
@@ -69,6 +69,7 @@ private:
     int stickX_ = 0;  // -1, 0 or 1: the left stick's direction on each axis
     int stickY_ = 0;
     SDL_GameControllerType type_ = SDL_CONTROLLER_TYPE_UNKNOWN;
+    QElapsedTimer lastPress_;
     QTimer timer_;
 };
 
