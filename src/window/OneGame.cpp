@@ -39,8 +39,8 @@ bool HandedToRunningGame() {
                                            sizeof(HWND), kWindowName);
         return false;
     }
-    // The running game may still be opening its window: a second at most.
-    for (int tries = 0; tries < 20; ++tries) {
+    // The running game may still be opening its window: two seconds at most.
+    for (int tries = 0; tries < 40; ++tries) {
         if (HANDLE map = OpenFileMappingW(FILE_MAP_READ, FALSE, kWindowName)) {
             HWND window = nullptr;
             if (const void* view = MapViewOfFile(map, FILE_MAP_READ, 0, 0, sizeof(HWND))) {
@@ -58,7 +58,9 @@ bool HandedToRunningGame() {
         }
         Sleep(50);
     }
-    return true;
+    // No window: a game on its way out holds the name a moment longer. This
+    // one plays rather than leave the player with none.
+    return false;
 }
 
 void ComeForwardOnSecondStart(GameWindow& window) {
