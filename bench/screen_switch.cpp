@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -50,7 +51,14 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--fullscreen") fullScreen = true;
     }
     SetBoxResponder([](const QString&, const QString&, BoxButtons) { return BoxAnswer::Ok; });
+    // A player who has won the bonus mode: the title offers the bonus menu.
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("Pelmo.ini"));
+    QFile ini(settings);
+    if (ini.open(QIODevice::WriteOnly)) ini.write("[CLR]\r\nCH0=1\r\nCH1=1\r\nCH2=1\r\n");
+    ini.close();
     GameApp game(7);
+    game.UseSettingsFile(settings.toStdString());
     game.Window().FitToScreen(scale);
     game.Window().SetFullScreen(fullScreen);
     game.Main();
