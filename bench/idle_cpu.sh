@@ -11,7 +11,7 @@ e2e_start_game "$root/build/bin/orvalis" --seed 3
 title=$(e2e_wait_window "Orvalis" 30)
 sleep 0.3
 e2e_click "$title" $((7852 / 15 + 130)) $((2745 / 15 + 28))
-battle=$(e2e_wait_other_window "Orvalis" "$title" 10)
+battle=$(e2e_wait_screen ACD_Main 10)
 read -r _ _ _ h < <(e2e_geometry "$battle")
 mb=$((h - 602))
 sleep 0.8
