@@ -134,23 +134,55 @@ QString AboutText() {
                  "情報処理推進機構 (IPA)")));
 }
 
-void PaintHelpHint(QWidget& title, const QString& control) {
+namespace {
+
+// The help line's words in a rim: stroked once per text and scale (stroking
+// outlines takes milliseconds at large scales), then copied on each paint.
+struct HelpHint {
+    QString text;
+    double scale = 0;
+    qreal ratio = 0;
+    QImage image;
+    QPoint at;
+};
+
+HelpHint DrawHelpHint(const QString& text, qreal ratio) {
     QFont font = GameFont(9, false);
     font.setPixelSize(ScaledPx(14));
     QPainterPath path;
-    path.addText(0, 0, font, Tr("%1: 遊び方").arg(control));
+    path.addText(0, 0, font, text);
     // Left-aligned, its middle on the design's line 586 of the ground.
     const QRectF box = path.boundingRect();
     path.translate(ScaledPx(14) - box.left(), ScaledPx(586) - box.center().y());
-    QPainter p(&title);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal rim = 1.5 * GameScale();
     const qreal weight = 0.3 * GameScale();
+    const QRect bounds =
+        path.boundingRect().adjusted(-2 * rim - weight, -2 * rim - weight, 2 * rim + weight,
+                                     2 * rim + weight).toAlignedRect();
+    HelpHint hint{text, GameScale(), ratio, QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied),
+                  bounds.topLeft()};
+    hint.image.setDevicePixelRatio(ratio);
+    hint.image.fill(Qt::transparent);
+    QPainter p(&hint.image);
+    p.translate(-bounds.topLeft());
+    p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path,
                  QPen(Qt::black, 2 * rim + weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QColor ink(240, 236, 200);
     p.strokePath(path, QPen(ink, weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, ink);
+    return hint;
+}
+
+}  // namespace
+
+void PaintHelpHint(QWidget& title, const QString& control) {
+    static HelpHint hint;
+    const QString text = Tr("%1: 遊び方").arg(control);
+    const qreal ratio = title.devicePixelRatioF();
+    if (hint.text != text || hint.scale != GameScale() || hint.ratio != ratio)
+        hint = DrawHelpHint(text, ratio);
+    QPainter(&title).drawImage(hint.at, hint.image);
 }
 
 void ShowHowToPlay(QWidget* window, int padType) {

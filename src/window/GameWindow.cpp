@@ -60,6 +60,10 @@ GameWindow::GameWindow() : QWidget(nullptr, kWindowFlags) {
     // moment, and it asks straight back to its screen's size.
     growable_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     setObjectName(QStringLiteral("GameWindow"));
+    // The window paints only what no screen covers (paintEvent); a fill of
+    // the whole window under every screen cost a millisecond a change at
+    // large scales.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromUtf8(assets::kCaption));
     setWindowIcon(QIcon(StoredPixmap("App.Icon")));
     instance = this;
@@ -338,10 +342,14 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     emit contentResized();
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
-    // Black around the screen in fullscreen (not by the palette, which the
-    // screens and the boxes would take over); in a window the screen covers all.
-    if (fullScreen_) QPainter(this).fillRect(rect(), Qt::black);
+void GameWindow::paintEvent(QPaintEvent* event) {
+    // Black around the screen in fullscreen, and wherever no screen is for a
+    // moment while they change (not by the palette, which the screens and the
+    // boxes would take over). The screen paints all of itself.
+    QRegion around = event->region();
+    if (current_ && current_->isVisible()) around -= current_->geometry();
+    QPainter p(this);
+    for (const QRect& r : around) p.fillRect(r, Qt::black);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
