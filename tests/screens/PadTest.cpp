@@ -1,6 +1,6 @@
 // The game from a game pad alone, with SDL's virtual pad: a battle from the
 // title to the result and the continue screen, the boxes answered (the quit
-// question's No, the result's OK: the bottom button is every box's Enter), a
+// question's No and Yes, the result's OK: the bottom button is every box's Enter), a
 // held stick, a pad pulled out mid-battle; and the help naming the buttons.
 #include <SDL.h>
 #include <QMenuBar>
@@ -171,6 +171,11 @@ private slots:
         QVERIFY(game.Pads()->PadLastUsed());
         QTest::keyClick(game.Sub().focusWidget(), Qt::Key_Tab);
         QVERIFY(!game.Pads()->PadLastUsed());
+        // The quit question's other answer: the bottom button says Yes.
+        words.clear();
+        answerBox(*pad, SDL_CONTROLLER_BUTTON_A, words);
+        QVERIFY(AskQuitQuestion(&game.Sub()));
+        QCOMPARE(words, Tr(text::kQuitQuestion));
     }
 
     // The help names the pad's controls as its maker prints them.
