@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "assets/AssetTable.h"
 #include "controls/Controls.h"
@@ -136,8 +137,10 @@ QString AboutText() {
 
 namespace {
 
-// The help line's words in a rim: stroked once per text and scale (stroking
-// outlines takes milliseconds at large scales), then copied on each paint.
+// The help line's words in a dark rim: drawn once per text and scale, then
+// copied on each paint. The rim is the words drawn in black around their
+// place, which takes neither outlines nor the stroker (at large scales those
+// took milliseconds a paint, and their tables memory the title can spare).
 struct HelpHint {
     QString text;
     double scale = 0;
@@ -149,28 +152,25 @@ struct HelpHint {
 HelpHint DrawHelpHint(const QString& text, qreal ratio) {
     QFont font = GameFont(9, false);
     font.setPixelSize(ScaledPx(14));
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    const QRect words = QFontMetrics(font).tightBoundingRect(text);
     // Left-aligned, its middle on the design's line 586 of the ground.
-    const QRectF box = path.boundingRect();
-    path.translate(ScaledPx(14) - box.left(), ScaledPx(586) - box.center().y());
-    const qreal rim = 1.5 * GameScale();
-    const qreal weight = 0.3 * GameScale();
-    const QRect bounds =
-        path.boundingRect().adjusted(-2 * rim - weight, -2 * rim - weight, 2 * rim + weight,
-                                     2 * rim + weight).toAlignedRect();
-    HelpHint hint{text, GameScale(), ratio, QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied),
+    const QPoint origin(ScaledPx(14) - words.left(), ScaledPx(586) - words.center().y());
+    const int rim = std::max(1, ScaledPx(1.5));
+    const QRect bounds = words.translated(origin).adjusted(-rim - 2, -rim - 2, rim + 2, rim + 2);
+    HelpHint hint{text, GameScale(), ratio,
+                  QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied),
                   bounds.topLeft()};
     hint.image.setDevicePixelRatio(ratio);
     hint.image.fill(Qt::transparent);
     QPainter p(&hint.image);
     p.translate(-bounds.topLeft());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.strokePath(path,
-                 QPen(Qt::black, 2 * rim + weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QColor ink(240, 236, 200);
-    p.strokePath(path, QPen(ink, weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(path, ink);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int dy = -rim; dy <= rim; ++dy)
+        for (int dx = -rim; dx <= rim; ++dx)
+            if (dx * dx + dy * dy <= rim * rim + 1) p.drawText(origin + QPoint(dx, dy), text);
+    p.setPen(QColor(240, 236, 200));
+    p.drawText(origin, text);
     return hint;
 }
 
