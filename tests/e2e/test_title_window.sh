@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game opens its title window; a second start brings it forward,
-# minimized or not, and ends at once; the quit button ends the game.
+# minimized or not, and ends at once; the title comes back where the battle
+# stood; the quit button ends the game.
 game="$1"
 source "${ORVALIS_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
@@ -36,6 +37,23 @@ wait "$E2E_GAME_PID" 2>/dev/null || true
 e2e_start_game "$game"
 win=$(e2e_wait_window "Orvalis" 30) || e2e_fail "no game after one that crashed"
 e2e_settle title_again || e2e_fail "the title is not drawn after a crash"
+
+# Title -> battle -> title with the window manager's frame around: the
+# title, hidden while the battle was taken elsewhere, comes back where the
+# battle stands, and nothing creeps by the frame.
+for trip in 1 2; do
+    xdotool windowactivate --sync "$win" key Return
+    e2e_wait_screen ACD_Main 10 >/dev/null || e2e_fail "no battle (trip $trip)"
+    if [ "$trip" = 2 ]; then
+        xdotool windowmove --sync "$win" 200 150
+        : >"$E2E_HOME_FILE"   # the new home of every screen
+    fi
+    read -r bx by _ _ < <(e2e_geometry "$win")
+    xdotool key F10 Right Return
+    e2e_wait_screen ACD_Sub 10 >/dev/null || e2e_fail "no title (trip $trip)"
+    read -r tx ty _ _ < <(e2e_geometry "$win")
+    [ "$tx,$ty" = "$bx,$by" ] || e2e_fail "the title came back at $tx,$ty, the battle stood at $bx,$by"
+done
 
 # The quit button (Command2: 7845, 8265, 3975, 660 twips) ends the program.
 e2e_click "$win" $((7845 / 15 + 40)) $((8265 / 15 + 20))

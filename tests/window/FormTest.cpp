@@ -13,6 +13,7 @@
 #include "controls/Twips.h"
 #include "files/Pictures.h"
 #include "window/Form.h"
+#include "window/GameWindow.h"
 #include "window/Program.h"
 
 using namespace orv;
@@ -140,6 +141,62 @@ private slots:
         const Controls controls(&parent,
                                 {"Test", 0, 0, 9000, 6000, nullptr, assets::kNoColor, {&label, 1}});
         QCOMPARE(controls.As<QLabel>("Caption")->font().pixelSize(), smaller.pixelSize());
+    }
+
+    // A screen shown again after it was hidden stands where it is told and
+    // the window does not move for it, also when the window went elsewhere
+    // while the screen was hidden; telling a hidden screen moves nothing.
+    void aScreenShownAgainStandsWhereItIsTold() {
+        GameWindow window;
+        Form title(assets::Screen("ACD_Sub"), &window);
+        Form battle(assets::Screen("ACD_Main"), &window);
+        title.SetLeft(1500);
+        title.SetTop(1200);
+        title.ShowForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint first = window.ClientPos();
+        QCOMPARE(first, QPoint(PlacePx(1500), PlacePx(1200)));
+        struct Moves : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                count += event->type() == QEvent::Move;
+                return false;
+            }
+        } moves;
+        window.installEventFilter(&moves);
+        const auto settle = [] {
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        };
+        const auto follow = [&](Form& next, const Form& from) {
+            next.SetTop(from.Top());
+            next.SetLeft(from.Left());
+            moves.count = 0;
+            next.ShowForm();
+            settle();
+            QVERIFY(!from.isVisible() && next.isVisible());
+            QCOMPARE(moves.count, 0);
+        };
+
+        follow(battle, title);
+        QCOMPARE(window.ClientPos(), first);
+        // The player takes the window elsewhere; the hidden title stays put.
+        const QPoint moved = first + QPoint(150, 90);
+        window.MoveClientTo(moved);
+        QTRY_COMPARE(window.ClientPos(), moved);
+        QCOMPARE(title.Left(), 1500);
+        QCOMPARE(title.Top(), 1200);
+        follow(title, battle);
+        QCOMPARE(window.ClientPos(), moved);
+        QCOMPARE(QPoint(title.Left(), title.Top()), QPoint(PlaceTwips(moved.x()), PlaceTwips(moved.y())));
+
+        // Told a place while hidden, the battle goes there once shown.
+        battle.SetLeft(600);
+        battle.SetTop(450);
+        settle();
+        QCOMPARE(window.ClientPos(), moved);
+        battle.ShowForm();
+        QTRY_COMPARE(window.ClientPos(), QPoint(PlacePx(600), PlacePx(450)));
+        QCOMPARE(title.Left(), PlaceTwips(moved.x()));
     }
 
     void unloadCanBeCancelled() {
