@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "files/Language.h"
 #include "rules/Reactions.h"
@@ -146,6 +148,31 @@ private slots:
                      Language::English);
     }
 
+    // A desktop that lists languages in order of preference: the first one
+    // decides, as Qt's own system locale hands the list on (on Linux from
+    // LANGUAGE, over LANG). Each desktop in a process of its own, since Qt
+    // reads the environment once.
+    void theFirstPreferenceDecides() {
+        const struct {
+            const char *language, *lang, *game;
+        } desktops[] = {{"ja:en", "en_US.UTF-8", "ja"},       {"en:ja", "ja_JP.UTF-8", "en"},
+                        {"ja_JP:en_US", "en_US.UTF-8", "ja"}, {"en_GB:ja_JP", "ja_JP.UTF-8", "en"},
+                        {"", "ja_JP.UTF-8", "ja"},            {"", "en_US.UTF-8", "en"}};
+        for (const auto& desktop : desktops) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
+            env.insert(QStringLiteral("LANG"), desktop.lang);
+            if (*desktop.language) env.insert(QStringLiteral("LANGUAGE"), desktop.language);
+            env.insert(QStringLiteral("ORVALIS_SAY_LANGUAGE"), QStringLiteral("1"));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()),
+                     QString::fromLatin1(desktop.game));
+        }
+    }
+
     // The prompts with any count, and the catalogue with nothing unfinished
     // or left over from texts that are gone.
     void catalogueIsComplete() {
@@ -177,5 +204,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(EnglishTest)
+int main(int argc, char** argv) {
+    // A child of theFirstPreferenceDecides: the language the game takes here.
+    if (qEnvironmentVariableIsSet("ORVALIS_SAY_LANGUAGE")) {
+        QCoreApplication app(argc, argv);
+        std::fputs(LanguageOfLocale() == Language::English ? "en" : "ja", stdout);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    EnglishTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "EnglishTest.moc"
