@@ -126,6 +126,13 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    // The game's boxes keep their buttons in the middle, on every desktop.
+    if (hint == SH_MessageBox_CenterButtons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void UseGameStyle() {
     if (!dynamic_cast<GameStyle*>(QApplication::style()))
         QApplication::setStyle(new GameStyle(QApplication::style()));

@@ -13,8 +13,9 @@ namespace orv::ui {
 void UseGameStyle();
 
 // The desktop's style at the game's scale: check boxes, menus, the boxes'
-// margins, buttons and icons grow with the game as its words do; and the
-// picture of a menu bar's overflow button is made only when it shows.
+// margins, buttons and icons grow with the game as its words do; a box's
+// buttons stand centred under its words; and the picture of a menu bar's
+// overflow button is made only when it shows.
 class GameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -24,6 +25,9 @@ public:
                            const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // The menu bar's entries open no menus, and the style marks an entry only

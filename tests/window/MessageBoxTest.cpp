@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "controls/Controls.h"
 #include "controls/GameStyle.h"
 #include "controls/Scale.h"
+#include "controls/Twips.h"
 #include "files/Language.h"
 #include "window/Form.h"
 #include "window/GameWindow.h"
@@ -70,6 +72,49 @@ QMessageBox* shownBox() {
     for (QWidget* w : QApplication::allWidgets())
         if (qobject_cast<QMessageBox*>(w) && w->isVisible()) box = static_cast<QMessageBox*>(w);
     return box;
+}
+
+// What is wrong with the layout of an open box, or nothing.
+QString layoutFault(QMessageBox& box, bool withIcon) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!label || !icon) return QStringLiteral("no words or icon label");
+    // Where the words start: the label's place and its alignment in it.
+    const QRect room = label->contentsRect().translated(label->mapTo(&box, QPoint()));
+    const int spare = room.width() - label->fontMetrics().horizontalAdvance(label->text());
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int words = room.left() + (align & Qt::AlignHCenter ? spare / 2
+                                     : align & Qt::AlignRight ? spare
+                                                              : 0);
+    // Qt sets the words a small indent off the icon column.
+    const int gap = ScaledPx(24);
+    if (withIcon) {
+        if (!icon->isVisible()) return QStringLiteral("no icon");
+        const int iconRight = icon->geometry().right();
+        if (words <= iconRight || words > iconRight + gap)
+            return QStringLiteral("words at %1, icon ends at %2").arg(words).arg(iconRight);
+    } else if (words > box.layout()->contentsMargins().left() + gap) {
+        return QStringLiteral("words at %1 of a box %2 wide").arg(words).arg(box.width());
+    }
+    // The buttons, centred under the words.
+    QRect buttons;
+    for (QAbstractButton* b : box.buttons())
+        if (b->isVisible()) buttons |= QRect(b->mapTo(&box, QPoint()), b->size());
+    if (buttons.isEmpty() || std::abs(buttons.center().x() - box.rect().center().x()) > 2)
+        return QStringLiteral("buttons from %1 to %2 in a box %3 wide")
+            .arg(buttons.left())
+            .arg(buttons.right())
+            .arg(box.width());
+    // The title whole: the frame's caption inside the window, the desktop's
+    // title bar (with room for its buttons) on a window of its own.
+    if (auto* caption = box.parentWidget() ? box.parentWidget()->findChild<QLabel*>(QStringLiteral("BoxTitle")) : nullptr) {
+        const int needs = caption->fontMetrics().horizontalAdvance(caption->text());
+        if (caption->contentsRect().width() < needs)
+            return QStringLiteral("caption %1 px for %2").arg(caption->contentsRect().width()).arg(needs);
+    } else if (box.width() < QFontMetrics(GameFont(9, true)).horizontalAdvance(box.windowTitle()) + 100) {
+        return QStringLiteral("box %1 px wide for its title").arg(box.width());
+    }
+    return {};
 }
 
 }  // namespace
@@ -227,6 +272,40 @@ private slots:
                                             .arg(i)
                                             .arg(grown[i])
                                             .arg(plain[i])));
+            }
+        }
+        SetGameScale(1.0);
+    }
+
+    // A box's layout at every scale on both paths: its words start just
+    // right of its icon (at the margin without one), however wide its title
+    // makes it; its buttons stand centred under them; its title shows whole.
+    void boxesLayOutTitleIconWordsAndButtons() {
+        UseGameStyle();
+        const QString longTitle = QStringLiteral("Orvalis: the picture could not be loaded");
+        for (bool inside : {false, true}) {
+            for (double scale : {1.0, 1.5, 2.0}) {
+                SetGameScale(scale);
+                const Host shown = host(inside);
+                for (bool icon : {false, true}) {
+                    QString fault;
+                    QTimer::singleShot(0, [&] {
+                        QMessageBox* box = shownBox();
+                        if (!box) return;
+                        fault = layoutFault(*box, icon);
+                        box->done(QMessageBox::Ok);
+                    });
+                    if (icon)
+                        ShowErrorBox(QStringLiteral("img\\Chara-0.bmp"), longTitle);
+                    else
+                        ShowBox(shown.screen.get(), QStringLiteral("You Lose"), longTitle,
+                                BoxButtons::Ok);
+                    QVERIFY2(fault.isEmpty(),
+                             qPrintable(QStringLiteral("%1 path, at %2, %3: %4")
+                                            .arg(inside ? "in-window" : "window")
+                                            .arg(scale)
+                                            .arg(icon ? "icon" : "no icon", fault)));
+                }
             }
         }
         SetGameScale(1.0);
