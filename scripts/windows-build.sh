@@ -83,6 +83,7 @@ files="$build/setup"
 rm -rf "$files"
 mkdir -p "$files"
 cp "$build/game/icons/org.orvalis.Orvalis.ico" "$files/orvalis.ico"
+"$build/host/bin/orvalis-assetgen" --setup-art "$files"   # the pages' pictures
 printf '%s\r\n' "Orvalis was installed here by its setup program." \
     "Each player's options are kept in %APPDATA%\\Orvalis\\Pelmo.ini." >"$files/installed.txt"
 {

@@ -9,8 +9,10 @@
 ;
 ; makensis -DVERSION=0.1.0 -DSTAGE=<the unpacked game> -DFILES=<the lists>
 ;          -DOUTFILE=<setup.exe> orvalis.nsi
-; FILES holds orvalis.ico, installed.txt and uninstall.nsh, the list of what
-; STAGE installs (made by scripts/windows-build.sh).
+; FILES holds orvalis.ico, installed.txt, uninstall.nsh, the list of what
+; STAGE installs, and the pages' pictures welcome-<percent>.bmp and
+; header-<percent>.bmp at 100, 150 and 200 percent (made by
+; scripts/windows-build.sh).
 ; Silent: setup.exe /S [/AllUsers | /CurrentUser] [/D=<folder>],
 ;         uninstall.exe /S
 
@@ -51,6 +53,23 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 !define MUI_ICON "${FILES}/orvalis.ico"
 !define MUI_UNICON "${FILES}/orvalis.ico"
 !define MUI_ABORTWARNING
+; Our own pictures beside the Welcome and Finish pages and in the header of
+; the others, the installer's and the uninstaller's alike. MUI puts the
+; 100 percent ones in place; PickArt swaps in the ones drawn for the screen.
+; Shown pixel for pixel, never stretched (a stretched picture comes out
+; blurred or streaked): the place's size follows the dialog font, so where it
+; is a little shorter than the picture (458 pixels for 471 at 144 DPI) the
+; picture's bottom rows are cut.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${FILES}/welcome-100.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCrop
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${FILES}/welcome-100.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCrop
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_BITMAP "${FILES}/header-100.bmp"
+!define MUI_HEADERIMAGE_BITMAP_STRETCH NoStretchNoCrop
+!define MUI_HEADERIMAGE_UNBITMAP "${FILES}/header-100.bmp"
+!define MUI_CUSTOMFUNCTION_GUIINIT PickArt
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.PickArt
 !define MUI_FINISHPAGE_RUN "$INSTDIR\orvalis.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
@@ -62,6 +81,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
@@ -73,6 +93,36 @@ FunctionEnd
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
+
+; The pictures drawn for the screen's DPI (the setup is DPI-aware, so this
+; is the real one): 150 percent from 120 DPI on, 200 from 168 on, the
+; smallest that still fills its place. MUI has already unpacked the 100
+; percent ones and shown the header's; the Welcome and Finish pages load
+; theirs when they open.
+!macro PICK_ART UN
+Function ${UN}PickArt
+  Push $0
+  Push $1
+  System::Call 'user32::GetDC(p0)p.r1'
+  System::Call 'gdi32::GetDeviceCaps(pr1, i 88)i.r0'   ; LOGPIXELSX
+  System::Call 'user32::ReleaseDC(p0, pr1)'
+  ${If} $0 >= 168
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${FILES}/welcome-200.bmp"
+    File "/oname=$PLUGINSDIR\modern-header.bmp" "${FILES}/header-200.bmp"
+  ${ElseIf} $0 >= 120
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${FILES}/welcome-150.bmp"
+    File "/oname=$PLUGINSDIR\modern-header.bmp" "${FILES}/header-150.bmp"
+  ${EndIf}
+  ${If} $0 >= 120
+    GetDlgItem $1 $HWNDPARENT 1046
+    !insertmacro MUI_LOADANDXALIGNIMAGE $1 "$PLUGINSDIR\modern-header.bmp" Auto Leak
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro PICK_ART ""
+!insertmacro PICK_ART "un."
 
 ; The files this setup installs, by name (never a whole folder, which may
 ; hold something of the player's).

@@ -62,4 +62,11 @@ QImage PaintBonusA(QSize size, Words words);
 QImage PaintBonusCTall(QSize size, Words words);
 QImage PaintBonusCSecond(QSize size, Words words);
 
+// The Windows setup program's pictures: beside its Welcome and Finish pages and
+// in its pages' header, at `scale` times their size on a 96-DPI screen.
+inline constexpr QSize kSetupSideSize(164, 314);
+inline constexpr QSize kSetupHeaderSize(150, 57);
+QImage PaintSetupSide(qreal scale);
+QImage PaintSetupHeader(qreal scale);
+
 }  // namespace orv::assetgen

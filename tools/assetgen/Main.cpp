@@ -1,11 +1,14 @@
 // orvalis-assetgen <appDir> <storedDir> [<iconDir> <iconName>]
+// orvalis-assetgen --setup-art <dir>
 //
 // Draws and synthesises the placeholder pictures and sounds listed in the asset
 // table: the files the game loads from beside its executable (appDir) and the
 // pictures compiled into it (storedDir, plus stored.qrc for rcc). With an icon
 // folder it also draws the desktop's icons of the installed game, one PNG per
 // size in the hicolor theme's layout (<iconDir>/<N>x<N>/apps/<iconName>.png).
-// Everything is made by code with fixed seeds, so two runs give the same bytes.
+// The second form draws the Windows setup program's pictures instead (see
+// WriteSetupArt). Everything is made by code with fixed seeds, so two runs give
+// the same bytes.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -277,6 +280,24 @@ void WriteDesktopIcons(const QString& iconDir, const QString& iconName) {
     WriteBytes(QDir(iconDir).filePath(iconName + QStringLiteral(".ico")), ico);
 }
 
+// The setup program's pictures at 100, 150 and 200 percent, the scales
+// Windows offers most, as 24-bit bitmaps (all the setup program reads):
+// welcome-<percent>.bmp beside the Welcome and Finish pages, header-<percent>.bmp
+// in the header of the others. The setup program picks one by the screen's DPI.
+void WriteSetupArt(const QString& dir) {
+    for (int percent : {100, 150, 200}) {
+        const qreal scale = percent / 100.0;
+        const auto write = [&](const char* name, QSize design, QImage (*paint)(qreal)) {
+            const QString path =
+                QDir(dir).filePath(QStringLiteral("%1-%2.bmp").arg(name).arg(percent));
+            const QSize size(qRound(design.width() * scale), qRound(design.height() * scale));
+            WriteBitmap(path, Render([&](QSize) { return paint(scale); }, size, name, path), 24);
+        };
+        write("welcome", kSetupSideSize, PaintSetupSide);
+        write("header", kSetupHeaderSize, PaintSetupHeader);
+    }
+}
+
 }  // namespace
 
 // Qt's note that XDG_RUNTIME_DIR is unset says nothing about our files and only
@@ -300,9 +321,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    const bool setupArt = args.size() == 3 && args[1] == QStringLiteral("--setup-art");
     if (args.size() != 3 && args.size() != 5) {
         std::fprintf(stderr,
-                     "usage: orvalis-assetgen <appDir> <storedDir> [<iconDir> <iconName>]\n");
+                     "usage: orvalis-assetgen <appDir> <storedDir> [<iconDir> <iconName>]\n"
+                     "       orvalis-assetgen --setup-art <dir>\n");
         return 2;
     }
     const QString fontProblem = CheckFont();
@@ -311,9 +334,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        WriteAppFiles(args[1]);
-        WriteStoredPictures(args[2]);
-        if (args.size() == 5) WriteDesktopIcons(args[3], args[4]);
+        if (setupArt) {
+            WriteSetupArt(args[2]);
+        } else {
+            WriteAppFiles(args[1]);
+            WriteStoredPictures(args[2]);
+            if (args.size() == 5) WriteDesktopIcons(args[3], args[4]);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvalis-assetgen: error: %s\n", e.what());
         return 1;
