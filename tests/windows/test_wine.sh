@@ -9,8 +9,8 @@
 # question answered No, then Yes; then the setup program run silently, the
 # installed game keeping its option per player and writing nothing under
 # Program Files, and the uninstaller leaving none of our files but the
-# player's settings. Skipped (status 77) without the Windows cache that
-# scripts/windows.sh builds.
+# player's settings; the setup program's own pictures on its pages.
+# Skipped (status 77) without the Windows cache that scripts/windows.sh builds.
 root="$1"
 source "$root/scripts/windows-env.sh"
 if ! windows_cache_ready; then
@@ -248,5 +248,36 @@ for _ in $(seq 1 300); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$installed" ] || e2e_fail "left in Program Files: $(find "$installed" | head)"
 [ ! -e "$start_menu" ] || e2e_fail "the Start-menu entry is left"
 [ -f "$settings" ] || e2e_fail "uninstalling took the player's settings"
+# The setup program's own pictures at 96 and 144 DPI: the Welcome page's and
+# the next page's header are, pixel for pixel, the ones drawn for that DPI
+# (their place may cut a few bottom rows), never NSIS's own nor stretched.
+sizes="welcome-100.bmp 164x314 welcome-150.bmp 246x471 welcome-200.bmp 328x628"
+sizes+=" header-100.bmp 150x57 header-150.bmp 225x86 header-200.bmp 300x114 "
+[ "$(cd "$build/setup" && identify -format '%f %wx%h ' welcome-*.bmp header-*.bmp)" = "$sizes" ] \
+    || e2e_fail "the setup's pictures are not the sizes its pages take: $(identify "$build/setup/"*.bmp)"
+# shown X Y PICTURE W H: the screen holds the top W x H of PICTURE at X Y.
+shown() {
+    e2e_shot setup_look
+    convert "$E2E_SHOTS/setup_look.png" -crop "$4x$5+$1+$2" +repage "$work/seen.png"
+    convert "$build/setup/$3" -crop "$4x$5+0+0" +repage "$work/drawn.png"
+    compare -metric AE "$work/seen.png" "$work/drawn.png" null: 2>/dev/null
+}
+setup_pictures() {  # DPI PERCENT WELCOME_W WELCOME_H HEADER_W HEADER_H
+    as_player wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    e2e_start_game as_player wine "$setup"
+    local page x y
+    page=$(e2e_wait_window 'Orvalis .*' 60) || e2e_fail "no setup window at $1 DPI"
+    read -r x y _ _ < <(e2e_geometry "$page")
+    e2e_until 30 shown "$x" "$y" "welcome-$2.bmp" "$3" "$4" || e2e_fail "not our Welcome picture at $1 DPI"
+    xdotool windowactivate --sync "$page" 2>/dev/null || true
+    keys Return
+    e2e_until 30 shown "$x" "$y" "header-$2.bmp" "$5" "$6" || e2e_fail "not our header at $1 DPI"
+    kill "$(xdotool getwindowpid "$page")"
+    e2e_wait_exit 30 >/dev/null || e2e_fail "the setup program did not end"
+}
+setup_pictures 96 100 164 314 150 57
+setup_pictures 144 150 246 456 225 83
+
 echo "wine ok: resources, tests, the zip unpacked as Windows does, options in %APPDATA%," \
-     "battle with sound, a shot, the quit question, setup, installed game, uninstall"
+     "battle with sound, a shot, the quit question, setup, installed game, uninstall," \
+     "the setup's pictures at 96 and 144 DPI"
