@@ -96,11 +96,22 @@ until_setting() {
     done
     e2e_fail "$1 does not hold $2: $(od -c "$1" 2>&1 | head -n 3)"
 }
+# Gives the window WIN the keyboard, as a player's click on it would: keys
+# sent before Wine has it reach nothing.
+focus_on() {
+    local _
+    for _ in $(seq 1 50); do
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    e2e_fail "the game's window never took the keyboard"
+}
 # The look of the sound-effects box on the title TITLE, as a screenshot NAME.
 se_box() {
     local x y
     read -r x y _ _ < <(e2e_geometry "$1")
-    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    focus_on "$1"
     e2e_shot "$2"
     e2e_region "$2" $((x + 8100 / 15)) $((y + 7125 / 15)) 11 10
 }
@@ -228,6 +239,7 @@ for run in first second; do
     e2e_start_game as_player wine "$installed/orvalis.exe" --lang ja
     title=$(screen 801)
     if [ "$run" = first ]; then
+        focus_on "$title"
         keys Tab space
         for _ in $(seq 1 100); do [ -n "$(appdata)" ] && break; sleep 0.1; done
         [ "$(appdata)" = "$settings" ] || e2e_fail "the installed game keeps no Pelmo.ini in %APPDATA%"
