@@ -8,9 +8,13 @@
 
 #include "controls/FlexGrid.h"
 #include "core/Fatal.h"
+#include "core/ThrowOnFatal.h"
 
 using namespace orv;
 using namespace orv::ui;
+
+using orv::testkit::FatalThrown;
+using orv::testkit::throwOnFatal;
 
 namespace {
 
@@ -29,18 +33,6 @@ QImage filled(QSize size, QColor color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-struct FatalThrown : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The fatal path forgets its handler once used, so the handler puts itself back.
-void throwOnFatal() {
-    SetFatalHandler([](const std::string& message) {
-        throwOnFatal();
-        throw FatalThrown(message);
-    });
 }
 
 // Counts what the grid repaints.

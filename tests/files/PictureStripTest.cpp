@@ -4,10 +4,14 @@
 #include <tuple>
 
 #include "core/Fatal.h"
+#include "core/ThrowOnFatal.h"
 #include "files/PictureStrip.h"
 
 using namespace orv;
 using namespace orv::ui;
+
+using orv::testkit::FatalThrown;
+using orv::testkit::throwOnFatal;
 
 namespace {
 
@@ -33,18 +37,6 @@ bool allPixels(const QImage& image, QColor color) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) != color) return false;
     return true;
-}
-
-struct FatalThrown : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The fatal path forgets its handler once used, so the handler puts itself back.
-void throwOnFatal() {
-    SetFatalHandler([](const std::string& message) {
-        throwOnFatal();
-        throw FatalThrown(message);
-    });
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 #include <stdexcept>
 
 #include "core/Fatal.h"
+#include "core/ThrowOnFatal.h"
 #include "files/Language.h"
 #include "files/PictureStrip.h"
 #include "files/Pictures.h"
 #include "paint/PaintEffects.h"
 
 using namespace orv::ui;
+
+using orv::testkit::FatalThrown;
+using orv::testkit::throwOnFatal;
 
 namespace {
 
@@ -136,18 +140,6 @@ QByteArray bitmapOfKind(const BmpKind& k, QImage& expected) {
     put(file, 0, 4);
     put(file, quint32(14 + info.size()), 4);
     return file + info + pixels;
-}
-
-struct FatalThrown : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The fatal path forgets its handler once used, so the handler puts itself back.
-void throwOnFatal() {
-    orv::SetFatalHandler([](const std::string& message) {
-        throwOnFatal();
-        throw FatalThrown(message);
-    });
 }
 
 // The fatal message of loading `path`, or "" when it loads.
